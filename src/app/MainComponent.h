@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/Alerts.h"
+#include "app/LookAndFeelOrvaneEditor.h"
+#include "app/Page.h"
+#include "app/PageMode.h"
+#include "app/TimerId.h"
+#include "model/OrganModel.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace orvane
+{
+// The editor's one content component: owns the organ model, the pages, the timers and the
+// alerts, and wires them together. Pages own their controls; this class tells them when to
+// build, refresh and clear.
+class MainComponent : public juce::Component, public juce::MultiTimer
+{
+public:
+    // What the component needs from the machine it runs on. The desktop has real
+    // implementations; tests pass doubles.
+    struct Environment
+    {
+        std::function<std::unique_ptr<Alerts>(juce::LookAndFeel&, juce::Component&)> makeAlerts;
+        bool showSplash = false;
+
+        static Environment forDesktop();
+    };
+
+    static constexpr int width = 1024;
+    static constexpr int height = 698;
+    static constexpr int heightWithKeyboard = 768;
+    static constexpr int headerHeight = 78;
+
+    explicit MainComponent(Environment environment);
+    ~MainComponent() override;
+
+    // The common step back to the unlinked state.
+    void reset();
+    // Builds every page from the model (once after the first completed download).
+    void buildPages();
+    // Loads every page from the model.
+    void refreshAll();
+
+    // Shows page `mode`, fading the previous one out; tab pages also toggle their tab button.
+    void showPage(int mode);
+    int getPageMode() const { return pageMode; }
+
+    void setKeyboardShown(bool shouldBeShown);
+    bool isKeyboardShown() const { return keyboardArea.isVisible(); }
+
+    void timerCallback(int timerId) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void paint(juce::Graphics& g) override;
+
+    OrganModel& getModel() { return *model; }
+    Alerts& getAlerts() { return *alerts; }
+    juce::Button& getLinkButton() { return linkButton; }
+    juce::Button& getTabButton(int index) { return tabButtons[static_cast<size_t>(index)]; }
+    Page& getPage(int mode) { return *pages[static_cast<size_t>(mode)]; }
+    LookAndFeelOrvaneEditor& getEditorLookAndFeel() { return lookAndFeel; }
+
+private:
+    void createHeaderButtons();
+    void createPages();
+    void setTabsEnabled(bool shouldBeEnabled);
+    void tabClicked(int index);
+    void linkButtonClicked();
+    void switchToNextTab();
+    void openSplashScreen();
+
+    std::unique_ptr<OrganModel> model;
+    LookAndFeelOrvaneEditor lookAndFeel;
+    std::unique_ptr<Alerts> alerts;
+
+    juce::ImageButton linkButton;
+    std::array<juce::ImageButton, tabCount> tabButtons;
+    std::array<std::unique_ptr<Page>, pageCount> pages;
+    juce::Component keyboardArea;
+
+    int pageMode = stopsPage;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
+};
+} // namespace orvane

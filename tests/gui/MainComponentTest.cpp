@@ -1,0 +1,123 @@
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane
+{
+namespace
+{
+using testing::TestEditor;
+
+const juce::KeyPress space(juce::KeyPress::spaceKey);
+
+void setLinkWanted(MainComponent& component, bool wanted)
+{
+    component.getLinkButton().setToggleState(wanted, juce::dontSendNotification);
+}
+
+TEST(MainComponent, StartsUnlinkedWithDisabledTabsOnTheStopsPage)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+
+    EXPECT_EQ(component.getWidth(), 1024);
+    EXPECT_EQ(component.getHeight(), 698);
+    EXPECT_EQ(component.getLinkButton().getBounds(), juce::Rectangle<int>(0, 0, 256, 78));
+    for (int i = 0; i < tabCount; ++i)
+    {
+        EXPECT_FALSE(component.getTabButton(i).isEnabled()) << "tab " << i;
+        EXPECT_EQ(component.getTabButton(i).getBounds(), juce::Rectangle<int>(256 + 128 * i, 0, 128, 78));
+    }
+    EXPECT_TRUE(component.getTabButton(stopsPage).getToggleState());
+    EXPECT_EQ(component.getPageMode(), stopsPage);
+    EXPECT_TRUE(component.getPage(stopsPage).isVisible());
+    EXPECT_FALSE(component.getLinkButton().getToggleState());
+    EXPECT_FALSE(component.isKeyboardShown());
+    EXPECT_TRUE(editor.alerts->shown.empty());
+}
+
+TEST(MainComponent, ResetShowsTheStopsPageAndDisablesTheComponentUntilTimerEight)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+    component.showPage(outputsPage);
+    component.getTabButton(outputsPage).setToggleState(true, juce::dontSendNotification);
+
+    component.reset();
+
+    EXPECT_EQ(component.getPageMode(), stopsPage);
+    EXPECT_TRUE(component.getTabButton(stopsPage).getToggleState());
+    EXPECT_FALSE(component.getTabButton(outputsPage).getToggleState());
+    EXPECT_FALSE(component.isEnabled());
+    EXPECT_TRUE(component.isTimerRunning(enableComponentTimer));
+    EXPECT_EQ(component.getTimerInterval(enableComponentTimer), 2000);
+    for (int page = 1; page < pageCount; ++page)
+        EXPECT_FALSE(component.getPage(page).isVisible()) << "page " << page;
+
+    component.timerCallback(enableComponentTimer);
+
+    EXPECT_TRUE(component.isEnabled());
+    EXPECT_FALSE(component.isTimerRunning(enableComponentTimer));
+}
+
+TEST(MainComponent, TurningTheLinkOffResets)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+    component.showPage(toolsPage);
+    setLinkWanted(component, true);
+
+    component.getLinkButton().setToggleState(false, juce::sendNotificationSync);
+
+    EXPECT_EQ(component.getPageMode(), stopsPage);
+    EXPECT_FALSE(component.isEnabled());
+}
+
+TEST(MainComponent, SpaceSwitchesToTheNextTabOnlyWhileTheLinkIsWanted)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+
+    EXPECT_FALSE(component.keyPressed(space));
+    EXPECT_EQ(component.getPageMode(), stopsPage);
+
+    setLinkWanted(component, true);
+    struct Case
+    {
+        int from;
+        int to;
+    };
+    for (const auto& step : { Case{ stopsPage, voicingPage }, Case{ setupPage, outputsPage },
+                              Case{ toolsPage, stopsPage }, Case{ advancedStopPage, advancedStopPage } })
+    {
+        component.showPage(step.from);
+        EXPECT_TRUE(component.keyPressed(space));
+        EXPECT_EQ(component.getPageMode(), step.to) << "from page " << step.from;
+        if (step.to < tabCount)
+            EXPECT_TRUE(component.getTabButton(step.to).getToggleState());
+    }
+}
+
+TEST(MainComponent, KeyboardGrowsAndShrinksTheComponent)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+
+    component.setKeyboardShown(true);
+    EXPECT_EQ(component.getHeight(), 768);
+    component.setKeyboardShown(false);
+    EXPECT_EQ(component.getHeight(), 698);
+}
+
+TEST(MainComponent, PaintsTheBackgroundAndHeader)
+{
+    TestEditor editor;
+    const auto snapshot = editor.component->createComponentSnapshot(editor.component->getLocalBounds());
+
+    EXPECT_EQ(snapshot.getWidth(), 1024);
+    // The header strip is black between the buttons' pictures and the page; the tab band is a gold tint.
+    const auto band = snapshot.getPixelAt(1000, 100);
+    EXPECT_GT(band.getRed(), band.getBlue());
+}
+} // namespace
+} // namespace orvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/Alerts.h"
+
+#include <vector>
+
+namespace orvane::testing
+{
+// Alerts that record what the editor asked and answer when the test says so.
+class RecordingAlerts : public Alerts
+{
+public:
+    struct Shown
+    {
+        AlertRequest request;
+        ResultHandler onResult;
+        bool open = true;
+    };
+
+    void show(const AlertRequest& request, ResultHandler onResult) override
+    {
+        closeCurrent();
+        shown.push_back({ request, std::move(onResult), true });
+    }
+
+    void closeCurrent() override
+    {
+        if (!shown.empty())
+            shown.back().open = false;
+    }
+
+    bool hasOpenAlert() const { return !shown.empty() && shown.back().open; }
+    const AlertRequest& last() const { return shown.back().request; }
+
+    // Answers the open alert as if the user chose the button with that text.
+    void choose(const juce::String& buttonText)
+    {
+        auto& alert = shown.back();
+        const int index = alert.request.buttons.isEmpty() ? 0 : alert.request.buttons.indexOf(buttonText);
+        alert.open = false;
+        if (alert.onResult)
+            alert.onResult(index);
+    }
+
+    std::vector<Shown> shown;
+};
+} // namespace orvane::testing
