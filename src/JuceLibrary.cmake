@@ -1,5 +1,4 @@
 # The JUCE modules, compiled once into one static library that the app, the tests and the tools share.
-find_package(JUCE CONFIG REQUIRED)
 
 add_library(orvane_juce STATIC)
 target_link_libraries(orvane_juce

@@ -33,7 +33,6 @@ void JuceAlerts::show(const AlertRequest& request, ResultHandler onResult)
     current.reset(lookAndFeel.createAlertWindow(request.title, request.text, buttons[0], buttons[1], buttons[2],
                                                 request.icon, count, &owner));
     current->setLookAndFeel(&lookAndFeel);
-    current->setAlwaysOnTop(juce::WindowUtils::areThereAnyAlwaysOnTopWindows());
 
     // The answer of a window that was closed or replaced in the meantime is never reported.
     juce::Component::SafePointer<juce::AlertWindow> window(current.get());

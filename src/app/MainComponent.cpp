@@ -1,7 +1,12 @@
 #include "app/MainComponent.h"
 
 #include "app/Artwork.h"
+#include "app/EditorSplashScreen.h"
+#include "app/InternalMessage.h"
 #include "app/JuceAlerts.h"
+#include "link/JuceMidiPorts.h"
+#include "link/MessageCatalogue.h"
+#include "model/DemoOrgan.h"
 
 namespace orvane
 {
@@ -32,16 +37,21 @@ MainComponent::Environment MainComponent::Environment::forDesktop()
     environment.makeAlerts = [](juce::LookAndFeel& laf, juce::Component& owner) {
         return std::make_unique<JuceAlerts>(laf, owner);
     };
+    environment.ports = std::make_shared<JuceMidiPorts>();
     environment.showSplash = true;
     return environment;
 }
 
-MainComponent::MainComponent(Environment environment) : model(std::make_unique<OrganModel>())
+MainComponent::MainComponent(Environment environment)
+    : model(std::make_unique<OrganModel>()), ports(std::move(environment.ports))
 {
     alerts = environment.makeAlerts(lookAndFeel, *this);
+    link = std::make_unique<OrganLink>(*ports, *model, *alerts, static_cast<OrganLink::Owner&>(*this));
 
     createHeaderButtons();
     createPages();
+    header.setBounds(0, VoicingHeader::top, width, VoicingHeader::height);
+    addAndMakeVisible(header);
 
     keyboardArea.setBounds(0, height, width, keyboardHeight);
     addChildComponent(keyboardArea);
@@ -59,6 +69,9 @@ MainComponent::~MainComponent()
 {
     reset();
     stopTimer(enableComponentTimer);
+    for (auto& page : pages)
+        page = nullptr;
+    link = nullptr;
     alerts = nullptr;
 }
 
@@ -98,7 +111,7 @@ void MainComponent::createPages()
 
 void MainComponent::openSplashScreen()
 {
-    auto* splash = new juce::SplashScreen("Orvane+ The Editor", artwork("SplashScreen.png"), true);
+    auto* splash = new EditorSplashScreen(*this, artwork("SplashScreen.png"));
     splash->deleteAfterDelay(juce::RelativeTime::milliseconds(splashDurationMs), true);
 }
 
@@ -116,9 +129,13 @@ void MainComponent::reset()
     setTabsEnabled(false);
     for (auto& page : pages)
         page->clearOrganData();
+    header.clearOrganData();
     resetOrganModel(*model);
+    modelChangedPending = false;
     for (int id = 0; id < timerCount; ++id)
         stopTimer(id);
+    link->forgetPorts();
+    link->getState().externalInputIndex = -1;
     pageMode = stopsPage;
     for (auto& page : pages)
         page->setVisible(false);
@@ -167,8 +184,170 @@ void MainComponent::tabClicked(int index)
 
 void MainComponent::linkButtonClicked()
 {
-    if (!linkButton.getToggleState())
+    const bool wanted = linkButton.getToggleState();
+    link->connect(wanted);
+    if (!wanted)
         reset();
+}
+
+void MainComponent::finishDownload()
+{
+    auto& download = model->download;
+    if (sectionStopTotal(*model) != download.stopCursor && download.downloadRetries > 0)
+    {
+        --download.downloadRetries;
+        link->getSender().requestConfiguration();
+        return;
+    }
+    if (model->info.outputEqAvailable)
+        model->settings.outputCount = outputRecordRows;
+
+    header.refillStopSelector(*model, rememberedStop);
+    if (download.firstLoad)
+    {
+        if (header.currentStop() >= 0)
+        {
+            buildPages();
+            setTabsEnabled(true);
+        }
+        download.firstLoad = false;
+    }
+    if (header.currentStop() < 0)
+    {
+        link->connectionError("Connection Link ERROR!", "Connection Link ERROR.\n\nPlease Retry.");
+        return;
+    }
+    refreshAll();
+}
+
+void MainComponent::postInternalMessage(InternalMessageType type, int param)
+{
+    if (type == InternalMessageType::ModelChanged)
+    {
+        if (modelChangedPending)
+            return; // one refresh covers every change made before it runs
+        modelChangedPending = true;
+    }
+    postMessage(new InternalMessage(type, param));
+}
+
+void MainComponent::handleMessage(const juce::Message& message)
+{
+    const auto* internal = dynamic_cast<const InternalMessage*>(&message);
+    if (internal == nullptr)
+        return;
+
+    const int param = internal->param;
+    switch (internal->type)
+    {
+    case InternalMessageType::LinkFailed:
+        linkButton.setToggleState(false, juce::dontSendNotification);
+        startTimer(enableComponentTimer, enableComponentDelayMs);
+        setEnabled(false);
+        break;
+    case InternalMessageType::DownloadComplete:
+        finishDownload();
+        setEnabled(true);
+        link->getState().noteInputEnabled = true;
+        break;
+    case InternalMessageType::ModelChanged:
+        modelChangedPending = false;
+        refreshAll();
+        break;
+    case InternalMessageType::ShowStopVoicing:
+        if (pageMode < tabCount)
+        {
+            header.stopSelector.setSelectedId(param + 1, juce::sendNotificationSync);
+            tabButtons[voicingPage].setToggleState(true, juce::sendNotificationSync);
+        }
+        break;
+    case InternalMessageType::ShowStopsPage:
+        if (pageMode < tabCount)
+            tabButtons[stopsPage].setToggleState(true, juce::sendNotificationSync);
+        break;
+    case InternalMessageType::StopOn:
+    case InternalMessageType::StopOff:
+        stopSwitchedOnConsole(param, internal->type == InternalMessageType::StopOn);
+        break;
+    case InternalMessageType::InputNoteOn:
+    case InternalMessageType::InputNoteOff:
+        playExternalNote(param, internal->type == InternalMessageType::InputNoteOn);
+        break;
+    case InternalMessageType::TransferCancelled:
+        cancelTransfer();
+        break;
+    case InternalMessageType::OrganNoteOn:
+    case InternalMessageType::OrganNoteOff:
+        break; // shown by the on-screen keyboard
+    }
+}
+
+void MainComponent::stopSwitchedOnConsole(int stop, bool on)
+{
+    if (!isValidStopSlot(stop))
+        return;
+    model->stops[static_cast<size_t>(stop)].isOn = on ? 1 : 0;
+    const int current = header.currentStop();
+    if (isValidStopSlot(current))
+        header.voiceButton.setToggleState(model->stops[static_cast<size_t>(current)].isOn != 0,
+                                          juce::dontSendNotification);
+}
+
+void MainComponent::playExternalNote(int note, bool on)
+{
+    auto& sender = link->getSender();
+    const int velocity = link->getState().lastInputVelocity;
+    if (on)
+    {
+        const int current = header.currentStop();
+        if (isValidStopSlot(current))
+            sender.noteOn(model->stops[static_cast<size_t>(current)].section, note, velocity);
+        return;
+    }
+    for (int channel = 0; channel < model->info.sectionCount && channel < maxSections; ++channel)
+        sender.noteOff(channel, note, velocity);
+}
+
+void MainComponent::cancelTransfer()
+{
+    link->getState().uploadState = 0;
+    stopTimer(uploadStepTimer);
+    link->getSender().send(messages::handshake(messages::HandshakeCode::cancel, 0));
+    setEnabled(true);
+}
+
+void MainComponent::startLinkTimer(int timerId, int milliseconds)
+{
+    startTimer(timerId, milliseconds);
+}
+
+void MainComponent::stopLinkTimer(int timerId)
+{
+    stopTimer(timerId);
+}
+
+void MainComponent::resetEditor()
+{
+    reset();
+}
+
+void MainComponent::loadDemoOrgan()
+{
+    buildDemoOrgan(*model);
+    finishDownload();
+}
+
+void MainComponent::setVoiceButtonEnabled(bool shouldBeEnabled)
+{
+    header.voiceButton.setEnabled(shouldBeEnabled);
+}
+
+void MainComponent::selectNeighbourStop(int step)
+{
+    auto& selector = header.stopSelector;
+    const int next = selector.getSelectedItemIndex() + step;
+    if (next >= 0 && next < selector.getNumItems())
+        selector.setSelectedItemIndex(next, juce::sendNotificationAsync);
 }
 
 void MainComponent::switchToNextTab()
@@ -194,6 +373,15 @@ void MainComponent::timerCallback(int timerId)
 
     switch (timerId)
     {
+    case linkTimeoutTimer:
+        link->linkTimeoutExpired();
+        break;
+    case linkWatchdogTimer:
+        link->watchdogExpired();
+        break;
+    case keepAliveTimer:
+        link->keepAliveDue();
+        break;
     case enableComponentTimer:
         setEnabled(true);
         break;
@@ -210,6 +398,11 @@ bool MainComponent::keyPressed(const juce::KeyPress& key)
     if (key == juce::KeyPress(juce::KeyPress::spaceKey))
     {
         switchToNextTab();
+        return true;
+    }
+    if (key.getTextCharacter() == '+' || key.getTextCharacter() == '-')
+    {
+        selectNeighbourStop(key.getTextCharacter() == '+' ? 1 : -1);
         return true;
     }
     return false;

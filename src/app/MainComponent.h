@@ -5,7 +5,10 @@
 #include "app/Page.h"
 #include "app/PageMode.h"
 #include "app/TimerId.h"
+#include "link/MidiPorts.h"
+#include "link/OrganLink.h"
 #include "model/OrganModel.h"
+#include "voicing/VoicingHeader.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -18,7 +21,10 @@ namespace orvane
 // The editor's one content component: owns the organ model, the pages, the timers and the
 // alerts, and wires them together. Pages own their controls; this class tells them when to
 // build, refresh and clear.
-class MainComponent : public juce::Component, public juce::MultiTimer
+class MainComponent : public juce::Component,
+                      public juce::MultiTimer,
+                      public juce::MessageListener,
+                      private OrganLink::Owner
 {
 public:
     // What the component needs from the machine it runs on. The desktop has real
@@ -26,6 +32,7 @@ public:
     struct Environment
     {
         std::function<std::unique_ptr<Alerts>(juce::LookAndFeel&, juce::Component&)> makeAlerts;
+        std::shared_ptr<MidiPorts> ports;
         bool showSplash = false;
 
         static Environment forDesktop();
@@ -53,6 +60,10 @@ public:
     void setKeyboardShown(bool shouldBeShown);
     bool isKeyboardShown() const { return keyboardArea.isVisible(); }
 
+    // The last step of every configuration download (and of loading the demo organ).
+    void finishDownload();
+
+    void handleMessage(const juce::Message& message) override;
     void timerCallback(int timerId) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void paint(juce::Graphics& g) override;
@@ -62,6 +73,8 @@ public:
     juce::Button& getLinkButton() { return linkButton; }
     juce::Button& getTabButton(int index) { return tabButtons[static_cast<size_t>(index)]; }
     Page& getPage(int mode) { return *pages[static_cast<size_t>(mode)]; }
+    VoicingHeader& getHeader() { return header; }
+    OrganLink& getLink() { return *link; }
     LookAndFeelOrvaneEditor& getEditorLookAndFeel() { return lookAndFeel; }
 
 private:
@@ -72,10 +85,25 @@ private:
     void linkButtonClicked();
     void switchToNextTab();
     void openSplashScreen();
+    void selectNeighbourStop(int step);
+    void stopSwitchedOnConsole(int stop, bool on);
+    void playExternalNote(int note, bool on);
+    void cancelTransfer();
+
+    // OrganLink::Owner
+    void postInternalMessage(InternalMessageType type, int param) override;
+    void startLinkTimer(int timerId, int milliseconds) override;
+    void stopLinkTimer(int timerId) override;
+    void resetEditor() override;
+    void loadDemoOrgan() override;
+    void setVoiceButtonEnabled(bool shouldBeEnabled) override;
 
     std::unique_ptr<OrganModel> model;
     LookAndFeelOrvaneEditor lookAndFeel;
     std::unique_ptr<Alerts> alerts;
+    std::shared_ptr<MidiPorts> ports;
+    std::unique_ptr<OrganLink> link;
+    VoicingHeader header;
 
     juce::ImageButton linkButton;
     std::array<juce::ImageButton, tabCount> tabButtons;
@@ -83,6 +111,8 @@ private:
     juce::Component keyboardArea;
 
     int pageMode = stopsPage;
+    int rememberedStop = 0;
+    bool modelChangedPending = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };

@@ -1,5 +1,6 @@
 #include "link/OrganSender.h"
 
+#include "link/Handshake.h"
 #include "link/MessageCatalogue.h"
 
 #include <algorithm>
@@ -59,9 +60,7 @@ void OrganSender::requestConfiguration()
 {
     if (!isOutputOpen())
         return;
-    model.download.stopCursor = -1;
-    model.download.stopsReceived = 0;
-    model.download.downloading = true;
+    beginDownload(model);
     send(messages::requestConfiguration());
 }
 

@@ -94,7 +94,9 @@ TEST(MainComponent, SpaceSwitchesToTheNextTabOnlyWhileTheLinkIsWanted)
         EXPECT_TRUE(component.keyPressed(space));
         EXPECT_EQ(component.getPageMode(), step.to) << "from page " << step.from;
         if (step.to < tabCount)
+        {
             EXPECT_TRUE(component.getTabButton(step.to).getToggleState());
+        }
     }
 }
 

@@ -10,3 +10,20 @@ int main(int argc, char** argv)
     juce::DeletedAtShutdown::deleteAll();
     return result;
 }
+
+#include "TestEnvironment.h"
+
+namespace orvane::testing
+{
+bool runMessageLoopUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    while (!condition())
+    {
+        if (juce::Time::getMillisecondCounter() > deadline)
+            return false;
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(2);
+    }
+    return true;
+}
+} // namespace orvane::testing

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "InMemoryMidiPorts.h"
 #include "RecordingAlerts.h"
 #include "app/MainComponent.h"
 
 namespace orvane::testing
 {
-// A main component wired to test doubles, with no splash screen.
+// A main component wired to test doubles: in-memory MIDI ports (no device until a test adds
+// one), recorded alerts, no splash screen.
 struct TestEditor
 {
+    std::shared_ptr<InMemoryMidiPorts> ports = std::make_shared<InMemoryMidiPorts>();
     RecordingAlerts* alerts = nullptr;
     std::unique_ptr<MainComponent> component;
 
     TestEditor()
     {
         MainComponent::Environment environment;
+        environment.ports = ports;
         environment.makeAlerts = [this](juce::LookAndFeel&, juce::Component&) {
             auto recording = std::make_unique<RecordingAlerts>();
             alerts = recording.get();
@@ -22,4 +26,7 @@ struct TestEditor
         component = std::make_unique<MainComponent>(std::move(environment));
     }
 };
+
+// Runs the message loop until the condition holds or the time is up; answers the condition.
+bool runMessageLoopUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 } // namespace orvane::testing

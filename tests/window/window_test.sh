@@ -34,6 +34,11 @@ if splash=$(timeout 10 xdotool search --sync --onlyvisible --name "^Orvane\+ The
         xdotool search --onlyvisible --name "^Orvane\+ The Editor\$" >/dev/null 2>&1 || break
         sleep 0.1
     done
+    if xdotool search --onlyvisible --name "^Orvane\+ The Editor\$" >/dev/null 2>&1; then
+        echo "FAIL: the splash screen did not go away when clicked" >&2
+        exit 1
+    fi
+    sleep 0.3 # let the window repaint where the splash was
 fi
 
 import -window "$window" "$SHOT_DIR/main-window.png"

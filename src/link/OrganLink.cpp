@@ -1,0 +1,285 @@
+#include "link/OrganLink.h"
+
+#include "app/TimerId.h"
+#include "link/MessageCatalogue.h"
+#include "link/ReplyCodes.h"
+#include "link/SysExFrame.h"
+
+namespace orvane
+{
+namespace
+{
+constexpr const char* organPortNames[] = { "MIDI function", "Orvane+ MIDI", "MIDI Gadget" };
+
+constexpr int linkTimeoutMs = 2000;
+constexpr int watchdogMs = 8000;
+constexpr int keepAliveMs = 500;
+
+const char* const timeoutMessage =
+    "Connection to organ Timeout.\n\nDevice does not respond, please check connection and reconnect.";
+
+int findOrganPort(const juce::StringArray& names)
+{
+    for (int i = 0; i < names.size(); ++i)
+        if (OrganLink::isOrganPortName(names[i]))
+            return i;
+    return -1;
+}
+} // namespace
+
+OrganLink::OrganLink(MidiPorts& portsToUse, OrganModel& modelToUse, Alerts& alertsToUse, Owner& ownerToUse)
+    : ports(portsToUse), model(modelToUse), alerts(alertsToUse), owner(ownerToUse), sender(model, *this),
+      dispatcher(model, state, *this)
+{
+}
+
+OrganLink::~OrganLink()
+{
+    cancelPendingUpdate();
+    closePorts();
+}
+
+bool OrganLink::isOrganPortName(const juce::String& deviceName)
+{
+    for (const auto* name : organPortNames)
+        if (deviceName.contains(name))
+            return true;
+    return false;
+}
+
+void OrganLink::connect(bool on)
+{
+    if (!on)
+    {
+        endAudition();
+        sender.allNotesOff();
+        state.heartbeatSeen = false;
+        owner.stopLinkTimer(linkTimeoutTimer);
+        owner.stopLinkTimer(linkWatchdogTimer);
+        owner.stopLinkTimer(keepAliveTimer);
+        closePorts();
+        return;
+    }
+
+    state.heartbeatSeen = false;
+    const auto inputs = ports.inputNames();
+    const auto outputs = ports.outputNames();
+    inputDeviceCount = inputs.size();
+    outputDeviceCount = outputs.size();
+
+    if (!findOrganPorts(inputs, outputs))
+    {
+        // Without a match these indices name no organ port, so nothing useful opens.
+        openOrganInput();
+        openOrganOutput();
+        showDeviceNotFound();
+        return;
+    }
+
+    if (openOrganInput() && openOrganOutput())
+    {
+        owner.setVoiceButtonEnabled(true);
+        owner.startLinkTimer(linkTimeoutTimer, linkTimeoutMs);
+        send(messages::activeSensing());
+        return;
+    }
+    connectionError("Connection Failed",
+                    "The midi port may be in use by another\napplication. Please, close it and retry.  ");
+}
+
+bool OrganLink::findOrganPorts(const juce::StringArray& inputs, const juce::StringArray& outputs)
+{
+    const int foundInput = findOrganPort(inputs);
+    const int foundOutput = findOrganPort(outputs);
+    if (foundInput < 0 || foundOutput < 0)
+        return false;
+    inputIndex = foundInput;
+    outputIndex = foundOutput;
+    return true;
+}
+
+bool OrganLink::openOrganInput()
+{
+    if (inputIndex < 0)
+        return false;
+    const int generation = ++linkGeneration;
+    input = ports.openInput(inputIndex, [this, generation](const juce::String& name, const juce::MidiMessage& m) {
+        if (generation == linkGeneration)
+            receiveFromInput(name, m);
+    });
+    if (input == nullptr)
+        return false;
+    input->start();
+    return true;
+}
+
+bool OrganLink::openOrganOutput()
+{
+    if (outputIndex < 0)
+        return false;
+    auto opened = ports.openOutput(outputIndex);
+    std::lock_guard<std::mutex> lock(outputLock);
+    output = std::move(opened);
+    return output != nullptr;
+}
+
+void OrganLink::closePorts()
+{
+    ++linkGeneration;
+    if (input != nullptr)
+    {
+        input->stop();
+        input = nullptr;
+    }
+    std::lock_guard<std::mutex> lock(outputLock);
+    output = nullptr;
+}
+
+void OrganLink::forgetPorts()
+{
+    inputIndex = -1;
+    outputIndex = -1;
+}
+
+void OrganLink::showDeviceNotFound()
+{
+    AlertRequest request;
+    request.title = "Connection Failed";
+    request.text = "Device not found!\nPlease, check USB connection and retry or run in DEMO mode  ";
+    request.buttons = { "Retry", "Demo", "Cancel" };
+    alerts.show(request, [this](int chosen) {
+        switch (chosen)
+        {
+        case 0: // Retry
+            connect(false);
+            owner.resetEditor();
+            connect(true);
+            break;
+        case 1: // Demo
+            owner.loadDemoOrgan();
+            connect(false);
+            owner.setVoiceButtonEnabled(true);
+            break;
+        case 2: // Cancel
+            post(InternalMessageType::LinkFailed, 0);
+            connect(false);
+            break;
+        default: // dismissed without a button
+            break;
+        }
+    });
+}
+
+void OrganLink::endAudition()
+{
+    restoreAuditionedStop(model, state, *this);
+    state.auditionStop = -1;
+    state.auditionValue = -1;
+}
+
+void OrganLink::connectionError(const std::string& title, const std::string& message)
+{
+    alerts.show({ title, message, {}, juce::MessageBoxIconType::WarningIcon });
+    connect(false);
+    post(InternalMessageType::LinkFailed, 0);
+}
+
+void OrganLink::linkTimeoutExpired()
+{
+    connectionError("Connection Link Timeout!", timeoutMessage);
+    owner.resetEditor();
+}
+
+void OrganLink::watchdogExpired()
+{
+    connectionError("Connection Timeout!", timeoutMessage);
+    owner.resetEditor();
+}
+
+void OrganLink::keepAliveDue()
+{
+    if (state.heartbeatSeen)
+        send(messages::keepAlive());
+}
+
+void OrganLink::receiveFromInput(const juce::String& deviceName, const juce::MidiMessage& message)
+{
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+    if (size <= 0)
+        return;
+    const bool fromOrgan = isOrganPortName(deviceName);
+    {
+        std::lock_guard<std::mutex> lock(incomingLock);
+        // Heartbeats come in bursts; one waiting in line says all that the next ones would.
+        const bool heartbeat = fromOrgan && size == 1 && data[0] == wire::timingClock;
+        if (heartbeat && !incoming.empty() && incoming.back().fromOrganPort && incoming.back().bytes.size() == 1
+            && incoming.back().bytes[0] == wire::timingClock)
+            return;
+        incoming.push_back({ linkGeneration.load(), fromOrgan, std::vector<std::uint8_t>(data, data + size) });
+    }
+    triggerAsyncUpdate();
+}
+
+void OrganLink::handleAsyncUpdate()
+{
+    std::vector<Incoming> batch;
+    {
+        std::lock_guard<std::mutex> lock(incomingLock);
+        batch.swap(incoming);
+    }
+    for (const auto& message : batch)
+    {
+        if (message.linkGeneration != linkGeneration.load())
+            continue; // the link went down after it arrived
+        const wire::ByteView bytes(message.bytes.data(), message.bytes.size());
+        if (message.fromOrganPort)
+            dispatcher.handleOrganMessage(bytes);
+        else
+            dispatcher.handleExternalInputMessage(bytes);
+    }
+}
+
+bool OrganLink::isOutputOpen() const
+{
+    std::lock_guard<std::mutex> lock(outputLock);
+    return output != nullptr;
+}
+
+void OrganLink::send(wire::ByteView message)
+{
+    if (message.empty())
+        return;
+    std::lock_guard<std::mutex> lock(outputLock);
+    if (output != nullptr)
+        output->sendNow(juce::MidiMessage(message.data(), static_cast<int>(message.size())));
+}
+
+void OrganLink::post(InternalMessageType type, int param)
+{
+    owner.postInternalMessage(type, param);
+}
+
+void OrganLink::startWatchdogAndKeepAlive()
+{
+    owner.stopLinkTimer(linkTimeoutTimer);
+    owner.startLinkTimer(linkWatchdogTimer, watchdogMs);
+    owner.startLinkTimer(keepAliveTimer, keepAliveMs);
+}
+
+void OrganLink::restartWatchdog()
+{
+    owner.startLinkTimer(linkWatchdogTimer, watchdogMs);
+}
+
+void OrganLink::stopUploadTimerAndRestartKeepAlive()
+{
+    owner.stopLinkTimer(uploadStepTimer);
+    owner.startLinkTimer(keepAliveTimer, keepAliveMs);
+}
+
+void OrganLink::showWarning(const std::string& title, const std::string& message)
+{
+    alerts.show({ title, message, {}, juce::MessageBoxIconType::WarningIcon });
+}
+} // namespace orvane

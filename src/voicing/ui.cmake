@@ -1,0 +1,2 @@
+target_sources(orvane_ui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/VoicingHeader.cpp)
