@@ -47,10 +47,14 @@ MainComponent::MainComponent(Environment environment)
 {
     alerts = environment.makeAlerts(lookAndFeel, *this);
     link = std::make_unique<OrganLink>(*ports, *model, *alerts, static_cast<OrganLink::Owner&>(*this));
+    context = std::make_unique<EditorContext>(
+        EditorContext{ *model, link->getSender(), *alerts, header, link->getState(), *this });
 
     createHeaderButtons();
     createPages();
     header.setBounds(0, VoicingHeader::top, width, VoicingHeader::height);
+    header.stopSelector.onChange = [this] { currentStopChanged(); };
+    header.keyboardButton.onClick = [this] { setKeyboardShown(header.keyboardButton.getToggleState()); };
     addAndMakeVisible(header);
 
     keyboardArea.setBounds(0, height, width, keyboardHeight);
@@ -59,7 +63,7 @@ MainComponent::MainComponent(Environment environment)
     setWantsKeyboardFocus(true);
     setSize(width, height);
     setTabsEnabled(false);
-    showPage(stopsPage);
+    fadeToPage(stopsPage);
 
     if (environment.showSplash)
         openSplashScreen();
@@ -139,7 +143,7 @@ void MainComponent::reset()
     pageMode = stopsPage;
     for (auto& page : pages)
         page->setVisible(false);
-    showPage(stopsPage);
+    fadeToPage(stopsPage);
     tabButtons[stopsPage].setToggleState(true, juce::dontSendNotification);
     setEnabled(false);
     startTimer(enableComponentTimer, enableComponentDelayMs);
@@ -153,11 +157,38 @@ void MainComponent::buildPages()
 
 void MainComponent::refreshAll()
 {
+    currentStopChanged();
     for (auto& page : pages)
         page->refreshFromModel();
 }
 
+void MainComponent::currentStopChanged()
+{
+    const int stop = header.currentStop();
+    if (!isValidStopSlot(stop))
+        return;
+    const auto& record = model->stops[static_cast<size_t>(stop)];
+    header.voiceButton.setToggleState(record.isOn != 0, juce::dontSendNotification);
+    pages[stopsPage]->currentStopChanged(stop);
+
+    const int voice = currentVoiceIndex(record);
+    if (voice < 0)
+        return; // a stop without a current voice leaves the voice and the panels as they were
+    header.voiceLabel.setText(juce::String(std::string(textOf(record.voices[static_cast<size_t>(voice)].name))),
+                              juce::dontSendNotification);
+    for (int mode = 0; mode < pageCount; ++mode)
+        if (mode != stopsPage)
+            pages[static_cast<size_t>(mode)]->currentStopChanged(stop);
+}
+
 void MainComponent::showPage(int mode)
+{
+    if (mode >= 0 && mode < tabCount)
+        tabButtons[static_cast<size_t>(mode)].setToggleState(true, juce::sendNotificationSync);
+    fadeToPage(mode);
+}
+
+void MainComponent::fadeToPage(int mode)
 {
     if (mode < 0 || mode >= pageCount)
         return;
@@ -179,7 +210,7 @@ void MainComponent::showPage(int mode)
 void MainComponent::tabClicked(int index)
 {
     if (tabButtons[static_cast<size_t>(index)].getToggleState())
-        showPage(index);
+        fadeToPage(index);
 }
 
 void MainComponent::linkButtonClicked()
@@ -287,6 +318,8 @@ void MainComponent::stopSwitchedOnConsole(int stop, bool on)
     if (!isValidStopSlot(stop))
         return;
     model->stops[static_cast<size_t>(stop)].isOn = on ? 1 : 0;
+    for (auto& page : pages)
+        page->stopSwitched(stop);
     const int current = header.currentStop();
     if (isValidStopSlot(current))
         header.voiceButton.setToggleState(model->stops[static_cast<size_t>(current)].isOn != 0,
@@ -360,10 +393,13 @@ void MainComponent::switchToNextTab()
 
 void MainComponent::setKeyboardShown(bool shouldBeShown)
 {
+    header.keyboardButton.setToggleState(shouldBeShown, juce::dontSendNotification);
     if (shouldBeShown == isKeyboardShown())
         return;
     keyboardArea.setVisible(shouldBeShown);
     setSize(width, shouldBeShown ? heightWithKeyboard : height);
+    if (!shouldBeShown)
+        link->getSender().allNotesOff();
 }
 
 void MainComponent::timerCallback(int timerId)
@@ -403,6 +439,11 @@ bool MainComponent::keyPressed(const juce::KeyPress& key)
     if (key.getTextCharacter() == '+' || key.getTextCharacter() == '-')
     {
         selectNeighbourStop(key.getTextCharacter() == '+' ? 1 : -1);
+        return true;
+    }
+    if (key.getTextCharacter() == 'a')
+    {
+        header.voiceButton.setToggleState(!header.voiceButton.getToggleState(), juce::sendNotificationSync);
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Alerts.h"
+#include "app/EditorContext.h"
 #include "app/LookAndFeelOrvaneEditor.h"
 #include "app/Page.h"
 #include "app/PageMode.h"
@@ -24,6 +25,7 @@ namespace orvane
 class MainComponent : public juce::Component,
                       public juce::MultiTimer,
                       public juce::MessageListener,
+                      public EditorHub,
                       private OrganLink::Owner
 {
 public:
@@ -53,11 +55,15 @@ public:
     // Loads every page from the model.
     void refreshAll();
 
-    // Shows page `mode`, fading the previous one out; tab pages also toggle their tab button.
-    void showPage(int mode);
-    int getPageMode() const { return pageMode; }
+    // Loads every page for the stop chosen in the stop selector (also part of refreshAll).
+    void currentStopChanged();
 
-    void setKeyboardShown(bool shouldBeShown);
+    // EditorHub
+    int getPageMode() const override { return pageMode; }
+    void showPage(int mode) override;
+    void setKeyboardShown(bool shouldBeShown) override;
+    void repaintEditor() override { repaint(); }
+
     bool isKeyboardShown() const { return keyboardArea.isVisible(); }
 
     // The last step of every configuration download (and of loading the demo organ).
@@ -75,6 +81,7 @@ public:
     Page& getPage(int mode) { return *pages[static_cast<size_t>(mode)]; }
     VoicingHeader& getHeader() { return header; }
     OrganLink& getLink() { return *link; }
+    EditorContext& getContext() { return *context; }
     LookAndFeelOrvaneEditor& getEditorLookAndFeel() { return lookAndFeel; }
 
 private:
@@ -84,6 +91,7 @@ private:
     void tabClicked(int index);
     void linkButtonClicked();
     void switchToNextTab();
+    void fadeToPage(int mode);
     void openSplashScreen();
     void selectNeighbourStop(int step);
     void stopSwitchedOnConsole(int stop, bool on);
@@ -104,6 +112,7 @@ private:
     std::shared_ptr<MidiPorts> ports;
     std::unique_ptr<OrganLink> link;
     VoicingHeader header;
+    std::unique_ptr<EditorContext> context;
 
     juce::ImageButton linkButton;
     std::array<juce::ImageButton, tabCount> tabButtons;

@@ -2,10 +2,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 namespace orvane
 {
-// One page of the editor (STOPS ... TOOLS and the three voicing sub-pages). A page owns its
-// controls and reads and writes the organ model; the main component only tells it when.
+// One page of the editor (STOPS ... TOOLS and the three voicing sub-pages), or one part of a
+// page. It owns its controls and reads and writes the organ model through the editor context;
+// the main component only tells it when.
 class Page : public juce::Component
 {
 public:
@@ -15,5 +18,38 @@ public:
     virtual void refreshFromModel() {}
     // Empties the lists and selectors that show organ data (the link went down).
     virtual void clearOrganData() {}
+    // The stop selector chose another stop (or the same one again on a full refresh), and it has
+    // a current voice. Load what this page shows of it, without sending anything.
+    virtual void currentStopChanged(int /*stop*/) {}
+    // The organ's console drew or retired a stop.
+    virtual void stopSwitched(int /*stop*/) {}
+};
+
+// A page made of parts that each follow the model on their own (the voicing page: parameter
+// panels above, windchest below).
+class CompositePage : public Page
+{
+public:
+    void addPart(Page& part)
+    {
+        parts.push_back(&part);
+        addAndMakeVisible(part);
+    }
+
+    void buildFromModel() override { forEachPart([](Page& p) { p.buildFromModel(); }); }
+    void refreshFromModel() override { forEachPart([](Page& p) { p.refreshFromModel(); }); }
+    void clearOrganData() override { forEachPart([](Page& p) { p.clearOrganData(); }); }
+    void currentStopChanged(int stop) override { forEachPart([stop](Page& p) { p.currentStopChanged(stop); }); }
+    void stopSwitched(int stop) override { forEachPart([stop](Page& p) { p.stopSwitched(stop); }); }
+
+private:
+    template <typename Action>
+    void forEachPart(Action action)
+    {
+        for (auto* part : parts)
+            action(*part);
+    }
+
+    std::vector<Page*> parts;
 };
 } // namespace orvane
