@@ -1,4 +1,5 @@
 #include "LinkedEditor.h"
+#include "ModelComparison.h"
 #include "link/Codecs.h"
 #include "link/MessageCatalogue.h"
 #include "sim/OrganDescription.h"
@@ -23,34 +24,38 @@ bool heard(const sim::VirtualOrgan& organ, const wire::Bytes& message)
     return timesHeard(organ, message) > 0;
 }
 
-TEST(LinkEndToEnd, HandshakeAndDownloadFillTheModelLikeTheOrgan)
+TEST(LinkEndToEnd, EachOrganDownloadsIntoAModelEqualToItsDescription)
 {
-    LinkedEditor linked(sim::demoLikeOrgan());
-    ASSERT_TRUE(linked.linkAndDownload());
-
-    EXPECT_TRUE(linked.organ.editorKnown());
-    EXPECT_EQ(linked.organ.configurationRequests(), 1);
-    const auto& organ = linked.organ.organ();
-    auto& model = linked.model();
-    EXPECT_EQ(model.download.stopCursor, 71);
-    EXPECT_EQ(model.info.sectionCount, 4);
-    for (int i = 0; i < 71; ++i)
+    for (auto makeOrgan : { sim::demoLikeOrgan, sim::maximalOrgan, sim::unusualOrgan })
     {
-        const auto& ours = model.stops[static_cast<size_t>(i)];
-        const auto& theirs = organ.stops[static_cast<size_t>(i)];
-        ASSERT_EQ(textOf(ours.name), textOf(theirs.name)) << "stop " << i;
-        EXPECT_EQ(ours.code1, theirs.code1);
-        EXPECT_EQ(ours.code2, theirs.code2);
-        EXPECT_EQ(ours.voiceCount, theirs.voiceCount);
-        EXPECT_EQ(ours.params, theirs.params);
-        EXPECT_EQ(ours.keyBlockA, theirs.keyBlockA);
+        LinkedEditor linked(makeOrgan());
+        SCOPED_TRACE(linked.organ.description().title);
+        ASSERT_TRUE(linked.linkAndDownload());
+
+        EXPECT_TRUE(linked.organ.editorKnown());
+        EXPECT_EQ(linked.organ.configurationRequests(), 1);
+        testing::expectModelMatchesOrgan(linked.model(), linked.organ.organ());
+        const int stops = sim::organStopCount(linked.organ.organ());
+        EXPECT_EQ(linked.component().getHeader().stopSelector.getNumItems(), stops);
+        EXPECT_EQ(linked.component().getHeader().currentStop(), 0);
+        for (int tab = 0; tab < tabCount; ++tab)
+            EXPECT_TRUE(linked.component().getTabButton(tab).isEnabled());
+        EXPECT_TRUE(linked.component().isTimerRunning(linkWatchdogTimer));
+        EXPECT_TRUE(linked.component().isTimerRunning(keepAliveTimer));
+        EXPECT_FALSE(linked.component().isTimerRunning(linkTimeoutTimer));
+        EXPECT_TRUE(linked.editor.alerts->shown.empty());
     }
-    EXPECT_EQ(linked.component().getHeader().stopSelector.getNumItems(), 71);
-    EXPECT_EQ(linked.component().getHeader().currentStop(), 0);
-    EXPECT_TRUE(linked.component().isTimerRunning(linkWatchdogTimer));
-    EXPECT_TRUE(linked.component().isTimerRunning(keepAliveTimer));
-    EXPECT_FALSE(linked.component().isTimerRunning(linkTimeoutTimer));
-    EXPECT_TRUE(linked.editor.alerts->shown.empty());
+}
+
+TEST(LinkEndToEnd, FirmwareFromOneSixZeroOnIsAccepted)
+{
+    for (const sim::FirmwareVersion version : { sim::FirmwareVersion{ 1, 6, 0, 0 }, sim::FirmwareVersion{ 1, 6, 0, 9 } })
+    {
+        LinkedEditor linked(sim::demoLikeOrgan());
+        linked.organ.setFirmwareVersion(version);
+        ASSERT_TRUE(linked.linkAndDownload()) << int(version[3]);
+        EXPECT_EQ(linked.model().info.osVersion, version);
+    }
 }
 
 TEST(LinkEndToEnd, KeepAliveGoesOutOnlyAfterTheHeartbeat)
@@ -179,34 +184,55 @@ TEST(LinkEndToEnd, AFailedVoiceOperationIsDownloadedAgain)
     EXPECT_TRUE(linked.component().getLinkButton().getToggleState());
 }
 
-TEST(LinkEndToEnd, TheLargestOrganDownloadsWhole)
+TEST(LinkEndToEnd, NoHeartbeatWithinTwoSecondsTakesTheLinkDown)
 {
-    LinkedEditor linked(sim::maximalOrgan());
-    ASSERT_TRUE(linked.linkAndDownload());
+    LinkedEditor linked(sim::demoLikeOrgan());
+    linked.pressLink(true);
+    ASSERT_TRUE(linked.component().isTimerRunning(linkTimeoutTimer));
 
-    EXPECT_EQ(linked.model().download.stopCursor, 256);
-    EXPECT_EQ(linked.model().stops[255].voiceCount, 127);
-    EXPECT_EQ(textOf(linked.model().stops[255].voices[126].name),
-              textOf(linked.organ.organ().stops[255].voices[126].name));
-    EXPECT_EQ(linked.model().settings.outputCount, 32);
-    EXPECT_EQ(linked.component().getHeader().stopSelector.getNumItems(), 256);
+    linked.component().timerCallback(linkTimeoutTimer);
+
+    EXPECT_EQ(linked.editor.alerts->last().title, "Connection Link Timeout!");
+    EXPECT_FALSE(linked.component().getLink().isOutputOpen());
+    EXPECT_FALSE(linked.component().isEnabled());
+    EXPECT_TRUE(runMessageLoopUntil([&] { return !linked.component().getLinkButton().getToggleState(); }));
 }
 
-TEST(LinkEndToEnd, TheUnusualOrganDownloadsWithItsQuirks)
+TEST(LinkEndToEnd, AnEditorTooOldForTheOrganIsTold)
 {
-    LinkedEditor linked(sim::unusualOrgan());
-    ASSERT_TRUE(linked.linkAndDownload());
+    LinkedEditor linked(sim::demoLikeOrgan());
+    linked.organ.setFirmwareVersion({ 1, 7, 2, 0 });
+    linked.organ.refuseDownloads(0x3C);
+    linked.pressLink(true);
+    linked.organ.heartbeat();
 
-    const auto& organ = linked.organ.organ();
-    EXPECT_EQ(linked.model().info.sectionCount, organ.info.sectionCount);
-    EXPECT_EQ(linked.model().info.restrictedConsole, organ.info.restrictedConsole);
-    for (int i = 0; i < sim::organStopCount(organ); ++i)
-    {
-        // The organ keeps its names with fraction markers; the editor shows them spelled out.
-        auto expected = organ.stops[static_cast<size_t>(i)].name;
-        wire::expandFractionMarkers(expected.data(), expected.size());
-        EXPECT_EQ(textOf(linked.model().stops[static_cast<size_t>(i)].name), textOf(expected)) << "stop " << i;
-    }
+    ASSERT_TRUE(runMessageLoopUntil([&] { return !linked.component().getLinkButton().getToggleState(); }));
+    EXPECT_EQ(linked.editor.alerts->last().title, "Connection Failed!");
+    EXPECT_EQ(linked.editor.alerts->last().text,
+              "Editor version is too old, this could cause incompatibility issues.\n\nPlease update Orvane+ The "
+              "editor\nO.S. VERSION: 1.7.2.0\nEDITOR VERSION: 1.1.4\n\nMINIMUM EDITOR VERSION: 1.2.0");
 }
+
+TEST(LinkEndToEnd, TurningTheLinkOffDuringAnAuditionRestoresTheStopFirst)
+{
+    LinkedEditor linked(sim::demoLikeOrgan());
+    ASSERT_TRUE(linked.linkAndDownload());
+    auto& link = linked.component().getLink().getState();
+    link.auditionStop = 3;
+    link.auditionValue = 5;
+    const auto restoreState = messages::stopSwitch(linked.model().stops[3], false);
+    const auto restoreVoice = messages::stopVoiceParam(linked.model().stops[3].number, 2, 5);
+    linked.organ.clearReceived();
+
+    linked.pressLink(false);
+
+    const auto& heardMessages = linked.organ.received();
+    ASSERT_GE(heardMessages.size(), 3u);
+    EXPECT_EQ(heardMessages[0], restoreState);
+    EXPECT_EQ(heardMessages[1], restoreVoice);
+    EXPECT_EQ(heardMessages[2], messages::allNotesOff(0));
+    EXPECT_FALSE(link.auditionActive());
+}
+
 } // namespace
 } // namespace orvane
