@@ -2,6 +2,7 @@
 
 #include "link/Codecs.h"
 #include "link/WireReader.h"
+#include "model/SettingCommands.h"
 #include "sim/OrganDescription.h"
 
 #include <algorithm>
@@ -28,34 +29,6 @@ std::size_t at(int index)
 {
     return static_cast<std::size_t>(index);
 }
-
-struct ByteSetting
-{
-    std::uint8_t command;
-    std::uint8_t OrganSettings::*field;
-};
-constexpr std::array<ByteSetting, 8> byteSettings{{
-    {0x2E, &OrganSettings::windPressure},
-    {0x2F, &OrganSettings::baseKey},
-    {0x31, &OrganSettings::temperament},
-    {0x32, &OrganSettings::ensemble},
-    {0x3C, &OrganSettings::extReverb},
-    {0x3E, &OrganSettings::subLoudness},
-    {0x72, &OrganSettings::orchestraVolume},
-    {0x7A, &OrganSettings::speakerControlMode},
-}};
-
-struct WindchestSetting
-{
-    std::uint8_t command;
-    WindchestBytes OrganSettings::*field;
-};
-constexpr std::array<WindchestSetting, 4> windchestSettings{{
-    {0x41, &OrganSettings::orchLeft},
-    {0x42, &OrganSettings::orchRight},
-    {0x45, &OrganSettings::extInputLeft},
-    {0x46, &OrganSettings::extInputRight},
-}};
 
 int stopNumbered(const OrganModel& organ, int number)
 {
@@ -316,20 +289,14 @@ bool applyPipeSet(OrganModel& organ, wire::ByteView p)
 
 void applyOrganWideEdit(OrganModel& organ, std::uint8_t command, wire::ByteView p, EditOutcome& outcome)
 {
-    const auto single =
-        std::find_if(byteSettings.begin(), byteSettings.end(),
-                     [command](const ByteSetting& entry) { return entry.command == command; });
-    if (single != byteSettings.end())
+    if (const auto* single = settingForCommand(singleByteSettings, command))
     {
         outcome.understood = p.size() == 1;
         if (outcome.understood)
             organ.settings.*(single->field) = p[0];
         return;
     }
-    const auto chest =
-        std::find_if(windchestSettings.begin(), windchestSettings.end(),
-                     [command](const WindchestSetting& entry) { return entry.command == command; });
-    if (chest != windchestSettings.end())
+    if (const auto* chest = settingForCommand(windchestSettings, command))
     {
         outcome.understood = p.size() == 2 && isValidWindchest(p[0]);
         if (outcome.understood)

@@ -61,7 +61,6 @@ private:
     void handleOutputVolume(wire::ByteView payload);
     void handleOutputByte(wire::ByteView payload);
     void handleSubBytes(wire::ByteView payload, int firstByte);
-    void handleWindchest(std::uint8_t command, wire::ByteView payload);
     void handlePipeSetChoice(wire::ByteView payload);
     void handleUserTemperament(wire::ByteView payload);
     void handleFineTune(wire::ByteView payload);

@@ -4,6 +4,7 @@
 #include "link/IncomingDispatcher.h"
 #include "link/SysExFrame.h"
 #include "link/WireReader.h"
+#include "model/SettingCommands.h"
 
 #include <algorithm>
 #include <array>
@@ -24,10 +25,6 @@ constexpr std::uint8_t outputVolume = 0x3A;
 constexpr std::uint8_t outputByte = 0x3B;
 constexpr std::uint8_t subFromTo = 0x3D;
 constexpr std::uint8_t subSlopeLowpass = 0x3F;
-constexpr std::uint8_t orchLeft = 0x41;
-constexpr std::uint8_t orchRight = 0x42;
-constexpr std::uint8_t extInputLeft = 0x45;
-constexpr std::uint8_t extInputRight = 0x46;
 constexpr std::uint8_t pipeSetChoice = 0x47;
 constexpr std::uint8_t fineTune = 0x67;
 constexpr std::uint8_t reverbPreset = 0x68;
@@ -36,18 +33,6 @@ constexpr std::uint8_t internalEq = 0x75;
 constexpr std::uint8_t consoleSetting = 0x76;
 constexpr std::uint8_t outputCounts = 0x77;
 } // namespace command
-
-// The settings that one data byte sets as it is.
-constexpr std::array<std::pair<std::uint8_t, std::uint8_t OrganSettings::*>, 8> singleByteSettings{{
-    {0x2E, &OrganSettings::windPressure},
-    {0x2F, &OrganSettings::baseKey},
-    {0x31, &OrganSettings::temperament},
-    {0x32, &OrganSettings::ensemble},
-    {0x3C, &OrganSettings::extReverb},
-    {0x3E, &OrganSettings::subLoudness},
-    {0x72, &OrganSettings::orchestraVolume},
-    {0x7A, &OrganSettings::speakerControlMode},
-}};
 
 constexpr std::uint8_t masterVolumeIndex = 0x40;
 constexpr std::uint8_t subVolumeIndex = 0x7F;
@@ -71,12 +56,17 @@ void IncomingDispatcher::handleOrganWideMessage(wire::ByteView message)
 {
     const std::uint8_t cmd = message[wire::commandIndex];
     const wire::ByteView payload = wire::organPayload(message);
-    const auto single = std::find_if(singleByteSettings.begin(), singleByteSettings.end(),
-                                     [cmd](const auto& entry) { return entry.first == cmd; });
-    if (single != singleByteSettings.end())
+    if (const auto* single = settingForCommand(singleByteSettings, cmd))
     {
         if (!payload.empty())
-            model.settings.*(single->second) = payload[0];
+            model.settings.*(single->field) = payload[0];
+        return;
+    }
+    if (const auto* chest = settingForCommand(windchestSettings, cmd))
+    {
+        // i v: windchest i of the orchestral voices' or external input's left or right position.
+        if (payload.size() >= 2 && isValidWindchest(payload[0]))
+            (model.settings.*(chest->field))[payload[0]] = payload[1];
         return;
     }
 
@@ -105,12 +95,6 @@ void IncomingDispatcher::handleOrganWideMessage(wire::ByteView message)
         break;
     case command::subSlopeLowpass:
         handleSubBytes(payload, subByte::slope);
-        break;
-    case command::orchLeft:
-    case command::orchRight:
-    case command::extInputLeft:
-    case command::extInputRight:
-        handleWindchest(cmd, payload);
         break;
     case command::pipeSetChoice:
         handlePipeSetChoice(payload);
@@ -241,19 +225,6 @@ void IncomingDispatcher::handleSubBytes(wire::ByteView payload, int firstByte)
     cell(sub, firstByte) = payload[1];
     cell(sub, firstByte + 1) = payload[2];
     refreshUnlessDownloading();
-}
-
-void IncomingDispatcher::handleWindchest(std::uint8_t cmd, wire::ByteView payload)
-{
-    // i v: windchest i of the orchestral voices' or external input's left or right position.
-    if (payload.size() < 2 || !isValidWindchest(payload[0]))
-        return;
-    auto& settings = model.settings;
-    WindchestBytes& positions = cmd == command::orchLeft       ? settings.orchLeft
-                                : cmd == command::orchRight    ? settings.orchRight
-                                : cmd == command::extInputLeft ? settings.extInputLeft
-                                                               : settings.extInputRight;
-    positions[payload[0]] = payload[1];
 }
 
 void IncomingDispatcher::handlePipeSetChoice(wire::ByteView payload)
