@@ -1,5 +1,5 @@
 # Shared set-up of the README's commands: installs what the build needs and configures build/.
-# Sourced by scripts/run, scripts/test and scripts/bench.
+# Sourced by scripts/run, scripts/test, scripts/bench and scripts/fuzz.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -28,14 +28,16 @@ install_missing_packages() {
     fi
 }
 
+# ccache speeds up rebuilds where it is installed.
+LAUNCHER_OPTIONS=()
+if command -v ccache >/dev/null 2>&1; then
+    LAUNCHER_OPTIONS=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
 # Configures build/ (once) and builds the given targets incrementally.
 build_targets() {
-    local launcher=()
-    if command -v ccache >/dev/null 2>&1; then
-        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-    fi
     if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
+        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LAUNCHER_OPTIONS[@]}"
     fi
     cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "$@"
 }

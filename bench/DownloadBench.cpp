@@ -1,0 +1,79 @@
+#include "link/Handshake.h"
+#include "link/IncomingDispatcher.h"
+#include "link/LinkActions.h"
+#include "link/LinkState.h"
+#include "model/OrganModel.h"
+#include "sim/OrganDescription.h"
+#include "sim/VirtualOrgan.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace orvane
+{
+namespace
+{
+// The organ link carries about 0.75 MB/s; decoding should keep well ahead of it (50 times: 37.5 MB/s).
+constexpr double wireBytesPerSecond = 0.75e6;
+
+class IgnoringLinkActions : public LinkActions
+{
+public:
+    void send(wire::ByteView) override {}
+    void post(InternalMessageType, int) override {}
+    void startWatchdogAndKeepAlive() override {}
+    void restartWatchdog() override {}
+    void stopUploadTimerAndRestartKeepAlive() override {}
+    void connectionError(const std::string&, const std::string&) override {}
+    void showWarning(const std::string&, const std::string&) override {}
+};
+
+// Every message of the organ's configuration dump, as the virtual organ sends it.
+std::vector<wire::Bytes> configurationDump(sim::OrganDescription description)
+{
+    std::vector<wire::Bytes> messages;
+    sim::VirtualOrgan organ(std::move(description), [&messages](wire::ByteView message)
+                            { messages.emplace_back(message.begin(), message.end()); });
+    organ.sendConfiguration();
+    return messages;
+}
+
+// Decodes and applies the largest organ's whole download: every table full, 256 stops of 127 voices.
+void BM_DownloadMaximalOrgan(benchmark::State& state)
+{
+    const auto dump = configurationDump(sim::maximalOrgan());
+    const auto dumpBytes =
+        std::accumulate(dump.begin(), dump.end(), std::size_t{0},
+                        [](std::size_t sum, const wire::Bytes& m) { return sum + m.size(); });
+    auto model = std::make_unique<OrganModel>();
+    IgnoringLinkActions actions;
+
+    for (auto _ : state)
+    {
+        resetOrganModel(*model);
+        LinkState link;
+        IncomingDispatcher dispatcher(*model, link, actions);
+        beginDownload(*model); // as the editor's configuration request does
+        for (const auto& message : dump)
+            dispatcher.handleOrganMessage(message);
+        benchmark::DoNotOptimize(model->download.stopCursor);
+    }
+
+    if (model->download.stopCursor != maxStops)
+        state.SkipWithError("the download did not end with every stop");
+    const auto iterations = static_cast<double>(state.iterations());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(dumpBytes));
+    state.counters["dump_MB"] = static_cast<double>(dumpBytes) / 1e6;
+    state.counters["messages"] = static_cast<double>(dump.size());
+    state.counters["MB"] =
+        benchmark::Counter(iterations * static_cast<double>(dumpBytes) / 1e6, benchmark::Counter::kIsRate);
+    // How many times faster than the wire can bring the same bytes (target: at least 50).
+    state.counters["wire_multiple"] = benchmark::Counter(
+        iterations * static_cast<double>(dumpBytes) / wireBytesPerSecond, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DownloadMaximalOrgan)->Unit(benchmark::kMillisecond);
+} // namespace
+} // namespace orvane
