@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace orvane
@@ -19,7 +20,8 @@ using testing::runMessageLoopUntil;
 
 constexpr int maximalDownloadTimeoutMs = 120000; // 2.6 MB, also under the sanitizers
 
-// The main component, counting the refreshes it runs for ModelChanged and the downloads it completes.
+// The main component, counting the refreshes it runs for ModelChanged (and the time they take) and
+// the downloads it completes.
 class CountingMainComponent : public MainComponent
 {
 public:
@@ -27,15 +29,21 @@ public:
 
     void handleMessage(const juce::Message& message) override
     {
-        if (const auto* internal = dynamic_cast<const InternalMessage*>(&message))
-        {
-            refreshes += internal->type == InternalMessageType::ModelChanged ? 1 : 0;
-            downloadsCompleted += internal->type == InternalMessageType::DownloadComplete ? 1 : 0;
-        }
+        const auto* internal = dynamic_cast<const InternalMessage*>(&message);
+        const bool refresh = internal != nullptr && internal->type == InternalMessageType::ModelChanged;
+        downloadsCompleted +=
+            internal != nullptr && internal->type == InternalMessageType::DownloadComplete ? 1 : 0;
+        const double start = juce::Time::getMillisecondCounterHiRes();
         MainComponent::handleMessage(message);
+        if (refresh)
+        {
+            ++refreshes;
+            refreshMs += juce::Time::getMillisecondCounterHiRes() - start;
+        }
     }
 
     int refreshes = 0;
+    double refreshMs = 0.0;
     int downloadsCompleted = 0;
 };
 
@@ -95,6 +103,7 @@ TEST(Redownload, MaximalOrganIsRedownloadedWithFewRefreshes)
     ASSERT_TRUE(linked.component.getTabButton(0).isEnabled());
 
     linked.component.refreshes = 0;
+    linked.component.refreshMs = 0.0;
     linked.organMessages = 0;
     linked.organ.askForDownload(); // the console asks the editor to download again
     ASSERT_TRUE(runMessageLoopUntil([&] { return linked.component.downloadsCompleted == 2; },
@@ -102,8 +111,11 @@ TEST(Redownload, MaximalOrganIsRedownloadedWithFewRefreshes)
     linked.settle();
 
     const int refreshes = linked.component.refreshes;
+    // Messages that trickle in slower than a refresh takes each get their own: on the wire (0.75 MB/s,
+    // 3.5 s for this organ) that is up to min(messages, 3.5 s / refresh time) refreshes.
     std::cout << "Re-download of the maximal organ: " << linked.organMessages << " messages, " << refreshes
-              << " page refreshes for ModelChanged\n";
+              << " page refreshes for ModelChanged, " << linked.component.refreshMs / std::max(refreshes, 1)
+              << " ms each\n";
     ::testing::Test::RecordProperty("refreshes", refreshes);
     EXPECT_EQ(linked.organ.dumpsSent(), 2);
     EXPECT_EQ(linked.component.getModel().download.stopCursor, maxStops);
