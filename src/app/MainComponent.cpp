@@ -7,6 +7,7 @@
 #include "link/JuceMidiPorts.h"
 #include "link/MessageCatalogue.h"
 #include "model/DemoOrgan.h"
+#include "voicing/StopsPage.h"
 
 namespace orvane
 {
@@ -16,7 +17,6 @@ constexpr int linkButtonWidth = 256;
 constexpr int tabButtonWidth = 128;
 constexpr int tabRadioGroup = 1001;
 constexpr int pageFadeMs = 200;
-constexpr int keyboardHeight = MainComponent::heightWithKeyboard - MainComponent::height;
 constexpr int splashDurationMs = 4000;
 
 // Picture sets of the six tab buttons, in tab order (STOPS, VOICING, TUNING, SETUP, OUTPUTS, TOOLS).
@@ -57,8 +57,10 @@ MainComponent::MainComponent(Environment environment)
     header.keyboardButton.onClick = [this] { setKeyboardShown(header.keyboardButton.getToggleState()); };
     addAndMakeVisible(header);
 
-    keyboardArea.setBounds(0, height, width, keyboardHeight);
-    addChildComponent(keyboardArea);
+    keyboard = std::make_unique<CustomMidiKeyboardComponent>(*context);
+    addChildComponent(*keyboard);
+    keyboardViewControls = std::make_unique<KeyboardViewControls>(*keyboard);
+    pages[toolsPage]->addAndMakeVisible(*keyboardViewControls);
 
     setWantsKeyboardFocus(true);
     setSize(width, height);
@@ -73,6 +75,8 @@ MainComponent::~MainComponent()
 {
     reset();
     stopTimer(enableComponentTimer);
+    keyboardViewControls = nullptr;
+    keyboard = nullptr;
     for (auto& page : pages)
         page = nullptr;
     link = nullptr;
@@ -104,9 +108,11 @@ void MainComponent::createHeaderButtons()
 
 void MainComponent::createPages()
 {
+    pages[stopsPage] = std::make_unique<StopsPage>(*context);
     for (auto& page : pages)
     {
-        page = std::make_unique<Page>();
+        if (page == nullptr)
+            page = std::make_unique<Page>();
         page->setBounds(0, headerHeight, width, height - headerHeight);
         page->setInterceptsMouseClicks(false, true);
         addChildComponent(*page);
@@ -141,6 +147,7 @@ void MainComponent::reset()
     link->forgetPorts();
     link->getState().externalInputIndex = -1;
     pageMode = stopsPage;
+    keyboard->resetKeyDisplay();
     for (auto& page : pages)
         page->setVisible(false);
     fadeToPage(stopsPage);
@@ -164,6 +171,7 @@ void MainComponent::refreshAll()
 
 void MainComponent::currentStopChanged()
 {
+    keyboard->refreshKeyMarks();
     const int stop = header.currentStop();
     if (!isValidStopSlot(stop))
         return;
@@ -302,14 +310,15 @@ void MainComponent::handleMessage(const juce::Message& message)
         break;
     case InternalMessageType::InputNoteOn:
     case InternalMessageType::InputNoteOff:
-        playExternalNote(param, internal->type == InternalMessageType::InputNoteOn);
+        keyboard->playInputNote(param, internal->type == InternalMessageType::InputNoteOn);
         break;
     case InternalMessageType::TransferCancelled:
         cancelTransfer();
         break;
     case InternalMessageType::OrganNoteOn:
     case InternalMessageType::OrganNoteOff:
-        break; // shown by the on-screen keyboard
+        keyboard->showNote(param, internal->type == InternalMessageType::OrganNoteOn);
+        break;
     }
 }
 
@@ -324,21 +333,6 @@ void MainComponent::stopSwitchedOnConsole(int stop, bool on)
     if (isValidStopSlot(current))
         header.voiceButton.setToggleState(model->stops[static_cast<size_t>(current)].isOn != 0,
                                           juce::dontSendNotification);
-}
-
-void MainComponent::playExternalNote(int note, bool on)
-{
-    auto& sender = link->getSender();
-    const int velocity = link->getState().lastInputVelocity;
-    if (on)
-    {
-        const int current = header.currentStop();
-        if (isValidStopSlot(current))
-            sender.noteOn(model->stops[static_cast<size_t>(current)].section, note, velocity);
-        return;
-    }
-    for (int channel = 0; channel < model->info.sectionCount && channel < maxSections; ++channel)
-        sender.noteOff(channel, note, velocity);
 }
 
 void MainComponent::cancelTransfer()
@@ -396,10 +390,8 @@ void MainComponent::setKeyboardShown(bool shouldBeShown)
     header.keyboardButton.setToggleState(shouldBeShown, juce::dontSendNotification);
     if (shouldBeShown == isKeyboardShown())
         return;
-    keyboardArea.setVisible(shouldBeShown);
     setSize(width, shouldBeShown ? heightWithKeyboard : height);
-    if (!shouldBeShown)
-        link->getSender().allNotesOff();
+    keyboard->setShown(shouldBeShown);
 }
 
 void MainComponent::timerCallback(int timerId)

@@ -6,6 +6,8 @@
 #include "app/Page.h"
 #include "app/PageMode.h"
 #include "app/TimerId.h"
+#include "keyboard/CustomMidiKeyboardComponent.h"
+#include "keyboard/KeyboardViewControls.h"
 #include "link/MidiPorts.h"
 #include "link/OrganLink.h"
 #include "model/OrganModel.h"
@@ -64,7 +66,7 @@ public:
     void setKeyboardShown(bool shouldBeShown) override;
     void repaintEditor() override { repaint(); }
 
-    bool isKeyboardShown() const { return keyboardArea.isVisible(); }
+    bool isKeyboardShown() const { return keyboard->isVisible(); }
 
     // The last step of every configuration download (and of loading the demo organ).
     void finishDownload();
@@ -81,6 +83,7 @@ public:
     Page& getPage(int mode) { return *pages[static_cast<size_t>(mode)]; }
     VoicingHeader& getHeader() { return header; }
     OrganLink& getLink() { return *link; }
+    CustomMidiKeyboardComponent& getKeyboard() { return *keyboard; }
     EditorContext& getContext() { return *context; }
     LookAndFeelOrvaneEditor& getEditorLookAndFeel() { return lookAndFeel; }
 
@@ -95,7 +98,6 @@ private:
     void openSplashScreen();
     void selectNeighbourStop(int step);
     void stopSwitchedOnConsole(int stop, bool on);
-    void playExternalNote(int note, bool on);
     void cancelTransfer();
 
     // OrganLink::Owner
@@ -117,7 +119,8 @@ private:
     juce::ImageButton linkButton;
     std::array<juce::ImageButton, tabCount> tabButtons;
     std::array<std::unique_ptr<Page>, pageCount> pages;
-    juce::Component keyboardArea;
+    std::unique_ptr<CustomMidiKeyboardComponent> keyboard;
+    std::unique_ptr<KeyboardViewControls> keyboardViewControls;
 
     int pageMode = stopsPage;
     int rememberedStop = 0;

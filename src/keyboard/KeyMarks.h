@@ -16,9 +16,6 @@ enum KeyMark : int
 
 using KeyMarks = std::array<int, noteCount>;
 
-// A key curve byte of 3 marks a muted key.
-inline constexpr std::uint8_t mutedKeyValue = 3;
-
 // Sets the marks of the 72 keys (notes 30..101) for the stop chosen in the stop selector; the other
 // notes keep theirs. Without a stop nothing is playable. A key outside the stop's key range (params 0
 // and 1) is unavailable and a muted key (volume curve byte 3) is muted. When the stop's current voice

@@ -15,11 +15,6 @@ namespace orvane
 {
 class OrganSender;
 
-inline constexpr std::uint8_t mutedKeyValue = 3;
-inline constexpr std::uint8_t neutralKeyValue = 64;
-inline constexpr int lowestKeyValue = 4;
-inline constexpr int highestKeyValue = 124;
-
 // Which key block the key editor shows and edits.
 enum class KeyEditMode
 {

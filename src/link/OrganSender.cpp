@@ -9,7 +9,6 @@ namespace orvane
 {
 namespace
 {
-constexpr int pairedNoiseFamily = 4;
 constexpr int pairedNoiseSwitchParam = 12;
 constexpr int midiChannelCount = 16;
 

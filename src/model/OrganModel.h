@@ -48,6 +48,15 @@ inline constexpr int firstFeaturePosition = 15; // wire position of features[0]
 inline constexpr int stopWireBlockSize = 201;   // key blocks, params and localOn of a stop record
 inline constexpr int textSize = 32;             // the usual text field: 31 characters and the NUL
 
+// Key curves: one byte per key, 4..124 with 64 neutral; 3 marks a muted key.
+inline constexpr std::uint8_t mutedKeyValue = 3;
+inline constexpr std::uint8_t neutralKeyValue = 64;
+inline constexpr int lowestKeyValue = 4;
+inline constexpr int highestKeyValue = 124;
+
+// Stops of this family come in adjacent pairs (key-down and key-up noise) switched together.
+inline constexpr int pairedNoiseFamily = 4;
+
 // ---- Texts ---------------------------------------------------------------------------------------
 
 // A fixed 8-bit text field that always holds a terminating NUL.

@@ -10,7 +10,6 @@ namespace orvane
 {
 namespace
 {
-constexpr int pairedNoiseFamily = 4; // noise stops that come in adjacent pairs
 constexpr int couplerPitch = 2;      // 8'
 constexpr int localOnCommand = 0x20;
 constexpr int sectionRadioGroup = 3;
