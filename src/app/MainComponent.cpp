@@ -7,7 +7,10 @@
 #include "link/JuceMidiPorts.h"
 #include "link/MessageCatalogue.h"
 #include "model/DemoOrgan.h"
+#include "voicing/AdvancedStopPage.h"
 #include "voicing/StopsPage.h"
+#include "voicing/VoiceParametersPage.h"
+#include "voicing/WindchestPanel.h"
 
 namespace orvane
 {
@@ -18,6 +21,7 @@ constexpr int tabButtonWidth = 128;
 constexpr int tabRadioGroup = 1001;
 constexpr int pageFadeMs = 200;
 constexpr int splashDurationMs = 4000;
+constexpr int orchestralPanelNumber = 3;
 
 // Picture sets of the six tab buttons, in tab order (STOPS, VOICING, TUNING, SETUP, OUTPUTS, TOOLS).
 constexpr const char* tabPictureNames[tabCount] = { "edit", "voices", "tuning", "setup", "output", "settings" };
@@ -51,7 +55,7 @@ MainComponent::MainComponent(Environment environment)
         EditorContext{ *model, link->getSender(), *alerts, header, link->getState(), *this });
 
     createHeaderButtons();
-    createPages();
+    createPages(std::move(environment.tuning));
     header.setBounds(0, VoicingHeader::top, width, VoicingHeader::height);
     header.stopSelector.onChange = [this] { currentStopChanged(); };
     header.keyboardButton.onClick = [this] { setKeyboardShown(header.keyboardButton.getToggleState()); };
@@ -59,6 +63,8 @@ MainComponent::MainComponent(Environment environment)
 
     keyboard = std::make_unique<CustomMidiKeyboardComponent>(*context);
     addChildComponent(*keyboard);
+    keyboard->onNoteSounding = [this](int note, bool on) { tuning->keyView.setSounding(note - firstKeyNote, on); };
+    tuning->onKeyMarksChanged = [this] { keyboard->refreshKeyMarks(); };
     keyboardViewControls = std::make_unique<KeyboardViewControls>(*keyboard);
     pages[toolsPage]->addAndMakeVisible(*keyboardViewControls);
 
@@ -77,8 +83,11 @@ MainComponent::~MainComponent()
     stopTimer(enableComponentTimer);
     keyboardViewControls = nullptr;
     keyboard = nullptr;
+    tuning = nullptr;
     for (auto& page : pages)
         page = nullptr;
+    windchestPanel = nullptr;
+    voiceParametersPage = nullptr;
     link = nullptr;
     alerts = nullptr;
 }
@@ -106,9 +115,13 @@ void MainComponent::createHeaderButtons()
     tabButtons[stopsPage].setToggleState(true, juce::dontSendNotification);
 }
 
-void MainComponent::createPages()
+void MainComponent::createPages(TuningPage::Environment tuningEnvironment)
 {
     pages[stopsPage] = std::make_unique<StopsPage>(*context);
+    createVoicingPages();
+    auto tuningPageOwned = std::make_unique<TuningPage>(*context, std::move(tuningEnvironment));
+    tuning = tuningPageOwned.get();
+    pages[tuningPage] = std::move(tuningPageOwned);
     for (auto& page : pages)
     {
         if (page == nullptr)
@@ -117,6 +130,30 @@ void MainComponent::createPages()
         page->setInterceptsMouseClicks(false, true);
         addChildComponent(*page);
     }
+}
+
+void MainComponent::createVoicingPages()
+{
+    // The voicing page: the parameter panels above, the windchest below. The panels' refresh
+    // pairs a basic voice's stop with its neighbour before the windchest mirrors onto it.
+    voiceParametersPage = std::make_unique<VoiceParametersPage>(*context, lookAndFeel);
+    voiceParametersPage->setBounds(0, 0, width, VoiceParametersPage::height);
+    voiceParametersPage->onTuningTabEnabled = [this](bool enabled) {
+        if (tabButtons[stopsPage].isEnabled())
+            tabButtons[tuningPage].setEnabled(enabled);
+    };
+    windchestPanel = std::make_unique<WindchestPanel>(*context);
+    windchestPanel->setBounds(0, 0, width, height - headerHeight);
+    windchestPanel->onKeyRangeChanged = [this] { keyboard->refreshKeyMarks(); };
+
+    auto voicing = std::make_unique<CompositePage>();
+    voicing->addPart(*voiceParametersPage);
+    voicing->addPart(*windchestPanel);
+    pages[voicingPage] = std::move(voicing);
+
+    auto advanced = std::make_unique<AdvancedStopPage>(*context);
+    advanced->onEnsembleLinkChanged = [this] { voiceParametersPage->applyEnsembleRescaleRule(); };
+    pages[advancedStopPage] = std::move(advanced);
 }
 
 void MainComponent::openSplashScreen()
@@ -381,7 +418,9 @@ void MainComponent::switchToNextTab()
 {
     if (pageMode >= tabCount)
         return;
-    const int next = (pageMode + 1) % tabCount;
+    int next = (pageMode + 1) % tabCount;
+    if (next == tuningPage && voiceParametersPage->panelNumber() == orchestralPanelNumber)
+        next = setupPage; // orchestral voices have no key curves to tune
     tabButtons[static_cast<size_t>(next)].setToggleState(true, juce::sendNotificationSync);
 }
 
@@ -431,6 +470,11 @@ bool MainComponent::keyPressed(const juce::KeyPress& key)
     if (key.getTextCharacter() == '+' || key.getTextCharacter() == '-')
     {
         selectNeighbourStop(key.getTextCharacter() == '+' ? 1 : -1);
+        return true;
+    }
+    if (key == juce::KeyPress('1', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier, 0))
+    {
+        tuning->toggleCoarseStep();
         return true;
     }
     if (key.getTextCharacter() == 'a')

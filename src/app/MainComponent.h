@@ -8,10 +8,17 @@
 #include "app/TimerId.h"
 #include "keyboard/CustomMidiKeyboardComponent.h"
 #include "keyboard/KeyboardViewControls.h"
+#include "keyview/TuningPage.h"
 #include "link/MidiPorts.h"
 #include "link/OrganLink.h"
 #include "model/OrganModel.h"
 #include "voicing/VoicingHeader.h"
+
+namespace orvane
+{
+class VoiceParametersPage;
+class WindchestPanel;
+} // namespace orvane
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -37,6 +44,8 @@ public:
     {
         std::function<std::unique_ptr<Alerts>(juce::LookAndFeel&, juce::Component&)> makeAlerts;
         std::shared_ptr<MidiPorts> ports;
+        // The documents folder, random source and name prompt of the key-curve tools.
+        TuningPage::Environment tuning;
         bool showSplash = false;
 
         static Environment forDesktop();
@@ -89,7 +98,8 @@ public:
 
 private:
     void createHeaderButtons();
-    void createPages();
+    void createPages(TuningPage::Environment tuningEnvironment);
+    void createVoicingPages();
     void setTabsEnabled(bool shouldBeEnabled);
     void tabClicked(int index);
     void linkButtonClicked();
@@ -121,6 +131,9 @@ private:
     std::array<std::unique_ptr<Page>, pageCount> pages;
     std::unique_ptr<CustomMidiKeyboardComponent> keyboard;
     std::unique_ptr<KeyboardViewControls> keyboardViewControls;
+    std::unique_ptr<VoiceParametersPage> voiceParametersPage;
+    std::unique_ptr<WindchestPanel> windchestPanel;
+    TuningPage* tuning = nullptr;
 
     int pageMode = stopsPage;
     int rememberedStop = 0;

@@ -11,6 +11,8 @@ namespace orvane::testing
 struct TestEditor
 {
     std::shared_ptr<InMemoryMidiPorts> ports = std::make_shared<InMemoryMidiPorts>();
+    // The editor keeps its preset curves under the documents folder: a fresh one per test.
+    juce::TemporaryFile documents{ juce::File(), juce::TemporaryFile::useHiddenFile };
     RecordingAlerts* alerts = nullptr;
     std::unique_ptr<MainComponent> component;
 
@@ -18,6 +20,7 @@ struct TestEditor
     {
         MainComponent::Environment environment;
         environment.ports = ports;
+        environment.tuning.documentsFolder = documents.getFile();
         environment.makeAlerts = [this](juce::LookAndFeel&, juce::Component&) {
             auto recording = std::make_unique<RecordingAlerts>();
             alerts = recording.get();
