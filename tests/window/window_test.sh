@@ -43,4 +43,29 @@ fi
 
 import -window "$window" "$SHOT_DIR/main-window.png"
 echo "screenshot: $SHOT_DIR/main-window.png"
+
+# A tour of the demo organ: link with no organ present, answer "Demo", visit the pages.
+click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; sleep 0.4; }
+shot() { import -window "$window" "$SHOT_DIR/$1.png"; echo "screenshot: $SHOT_DIR/$1.png"; }
+
+sleep 2.5 # the component is enabled two seconds after the start-up reset
+click 128 39 # link
+alert=$(timeout 10 xdotool search --sync --onlyvisible --name "^Connection Failed\$" | head -n 1)
+xdotool windowfocus --sync "$alert" key d # "Demo"
+sleep 1
+shot demo-stops
+click 448 39 # VOICING
+shot demo-voicing
+click 576 39 # TUNING
+# A curve drawn across the keys, a break point, and a muted key.
+xdotool mousemove --window "$window" 60 420 mousedown 1 mousemove --window "$window" 300 470 \
+    mousemove --window "$window" 600 400 mousemove --window "$window" 960 440 mouseup 1
+sleep 0.3
+# The key editor's menu opens on a double click.
+menu() { xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 60 1; sleep 0.4; shift 2; xdotool key "$@"; sleep 0.4; }
+menu 450 450 Down Return           # add a break point
+menu 250 450 Down Down Down Return # mute a key
+click 874 98 # show the on-screen keyboard
+sleep 0.5
+shot demo-tuning
 kill -0 "$app_pid" # still running
