@@ -172,6 +172,21 @@ TEST(LinkEndToEnd, ConsoleChangesReachTheModel)
     EXPECT_TRUE(runMessageLoopUntil([&] { return !linked.model().download.downloading; }));
 }
 
+TEST(LinkEndToEnd, TheOrgansRequestsToShowAStopWaitWhileASubPageIsOpen)
+{
+    LinkedEditor linked(sim::demoLikeOrgan());
+    ASSERT_TRUE(linked.linkAndDownload());
+    linked.component().showPage(advancedStopPage);
+
+    ASSERT_TRUE(linked.organ.showStop(5, true));
+    ASSERT_TRUE(linked.organ.showStop(6, false));
+    linked.organ.drawStop(7, true); // a later message, to know the two before it were handled
+    ASSERT_TRUE(runMessageLoopUntil([&] { return linked.model().stops[7].isOn == 1; }));
+
+    EXPECT_EQ(linked.component().getPageMode(), advancedStopPage);
+    EXPECT_EQ(linked.component().getHeader().currentStop(), 0);
+}
+
 TEST(LinkEndToEnd, AFailedVoiceOperationIsDownloadedAgain)
 {
     LinkedEditor linked(sim::demoLikeOrgan());
