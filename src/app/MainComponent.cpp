@@ -328,7 +328,10 @@ void MainComponent::handleMessage(const juce::Message& message)
         break;
     case InternalMessageType::ModelChanged:
         modelChangedPending = false;
-        refreshAll();
+        // A download in progress ends with a full refresh of its own: refreshing for each of its
+        // thousands of messages would only keep the message thread busy while they trickle in.
+        if (!model->download.downloading)
+            refreshAll();
         break;
     case InternalMessageType::ShowStopVoicing:
         if (pageMode < tabCount)

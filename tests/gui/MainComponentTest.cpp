@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "app/InternalMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,30 @@ TEST(MainComponent, PaintsTheBackgroundAndHeader)
     // The header strip is black between the buttons' pictures and the page; the tab band is a gold tint.
     const auto band = snapshot.getPixelAt(1000, 100);
     EXPECT_GT(band.getRed(), band.getBlue());
+}
+} // namespace
+} // namespace orvane
+
+namespace orvane
+{
+namespace
+{
+TEST(MainComponent, ModelChangesRefreshThePagesExceptDuringADownload)
+{
+    testing::TestEditor editor;
+    auto& component = *editor.component;
+    editor.alerts->shown.clear();
+    component.getLinkButton().setToggleState(true, juce::sendNotificationSync);
+    editor.alerts->choose("Demo"); // a filled model, its pages built
+    auto& voiceLabel = component.getHeader().voiceLabel;
+
+    for (const bool downloading : { true, false })
+    {
+        component.getModel().download.downloading = downloading;
+        voiceLabel.setText("stale", juce::dontSendNotification);
+        component.handleMessage(InternalMessage(InternalMessageType::ModelChanged, 0));
+        EXPECT_EQ(voiceLabel.getText() == "stale", downloading) << "downloading " << downloading;
+    }
 }
 } // namespace
 } // namespace orvane
