@@ -58,9 +58,9 @@ void VoiceParameterPanel::addRow(const PanelRow& row)
 void VoiceParameterPanel::addControl(const ControlPlace& place, int y)
 {
     PlacedControl placed{place, nullptr, nullptr, nullptr, y};
-    const auto& spec = voiceControlSpec(place.control);
+    const auto& definition = voiceControlDefinition(place.control);
     const auto control = place.control;
-    if (spec.isChoice)
+    if (definition.isChoice)
     {
         placed.choice = std::make_unique<juce::ComboBox>();
         setUpChoiceBox(*placed.choice);
@@ -147,11 +147,11 @@ void VoiceParameterPanel::load(const StopRecord& stop)
 {
     for (auto& placed : controls)
     {
-        const auto& spec = voiceControlSpec(placed.place.control);
-        if (!isValidStopParam(spec.paramIndex))
+        const auto& definition = voiceControlDefinition(placed.place.control);
+        if (!isValidStopParam(definition.paramIndex))
             continue;
         const double value =
-            valueFromByte(spec.encoding, stop.params[static_cast<std::size_t>(spec.paramIndex)]);
+            valueFromByte(definition.encoding, stop.params[static_cast<std::size_t>(definition.paramIndex)]);
         if (placed.choice != nullptr)
             selectChoiceIndex(*placed.choice, static_cast<int>(value));
         else

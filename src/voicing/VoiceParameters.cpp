@@ -15,18 +15,18 @@ constexpr int firstSplitKeyNote = 41; // F2
 constexpr int ensRescaleSubCommand = 0x21;
 constexpr int ensRescaleSub = 3;
 
-constexpr VoiceControlSpec slider(int paramIndex, double minimum, double maximum, MessageKind message,
+constexpr VoiceControlDefinition slider(int paramIndex, double minimum, double maximum, MessageKind message,
                                   int number, int position = 0)
 {
     return {paramIndex, ByteEncoding::offset64, false, minimum, maximum, 1.0, message, number, position};
 }
 
-constexpr VoiceControlSpec halfStepSlider(int paramIndex, MessageKind message, int number, int position = 0)
+constexpr VoiceControlDefinition halfStepSlider(int paramIndex, MessageKind message, int number, int position = 0)
 {
     return {paramIndex, ByteEncoding::halfSteps, false, -12.0, 12.0, 0.5, message, number, position};
 }
 
-constexpr VoiceControlSpec choice(int paramIndex, ByteEncoding encoding, MessageKind message, int number)
+constexpr VoiceControlDefinition choice(int paramIndex, ByteEncoding encoding, MessageKind message, int number)
 {
     return {paramIndex, encoding, true, 0.0, 0.0, 1.0, message, number, 0};
 }
@@ -36,7 +36,7 @@ constexpr auto param = MessageKind::sectionStopParam;
 constexpr auto command = MessageKind::stopParam;
 
 // In the order of VoiceControl. VOLUME lies Main, Hi, Lo in memory; the others Main, Lo, Hi.
-constexpr std::array<VoiceControlSpec, voiceControlCount> specs{{
+constexpr std::array<VoiceControlDefinition, voiceControlCount> definitions{{
     halfStepSlider(9, at, 0, 0),  // volumeMain
     halfStepSlider(11, at, 0, 1), // volumeLoKeys
     halfStepSlider(10, at, 0, 2), // volumeHiKeys
@@ -80,18 +80,18 @@ bool isCharacter(VoiceControl control)
 }
 } // namespace
 
-const VoiceControlSpec& voiceControlSpec(VoiceControl control)
+const VoiceControlDefinition& voiceControlDefinition(VoiceControl control)
 {
     const int index = std::clamp(static_cast<int>(control), 0, voiceControlCount - 1);
-    return specs[static_cast<std::size_t>(index)];
+    return definitions[static_cast<std::size_t>(index)];
 }
 
 VoiceSliderRange voiceSliderRange(VoicePanel panel, VoiceControl control)
 {
-    const auto& spec = voiceControlSpec(control);
+    const auto& definition = voiceControlDefinition(control);
     if (isCharacter(control) && panel != VoicePanel::standard)
-        return {-4.0, 4.0, spec.step};
-    return {spec.minimum, spec.maximum, spec.step};
+        return {-4.0, 4.0, definition.step};
+    return {definition.minimum, definition.maximum, definition.step};
 }
 
 int byteFromValue(ByteEncoding encoding, double value)
@@ -115,17 +115,17 @@ double valueFromByte(ByteEncoding encoding, int byte)
 
 std::vector<wire::Bytes> voiceControlMessages(const StopRecord& stop, VoiceControl control, int byte)
 {
-    const auto& spec = voiceControlSpec(control);
-    switch (spec.message)
+    const auto& definition = voiceControlDefinition(control);
+    switch (definition.message)
     {
     case MessageKind::sectionStopParamAt:
-        return {messages::sectionStopParam(spec.messageNumber, stop, spec.position, byte)};
+        return {messages::sectionStopParam(definition.messageNumber, stop, definition.position, byte)};
     case MessageKind::sectionStopParam:
-        return {messages::sectionStopParam(spec.messageNumber, stop, byte)};
+        return {messages::sectionStopParam(definition.messageNumber, stop, byte)};
     case MessageKind::stopParam:
-        return {messages::stopParam(spec.messageNumber, stop, byte)};
+        return {messages::stopParam(definition.messageNumber, stop, byte)};
     case MessageKind::stopParamThenSub:
-        return {messages::stopParam(spec.messageNumber, stop, byte),
+        return {messages::stopParam(definition.messageNumber, stop, byte),
                 messages::stopParamSub(ensRescaleSubCommand, ensRescaleSub, stop, byte)};
     }
     return {};

@@ -67,7 +67,7 @@ enum class MessageKind
     stopParamThenSub,   // StopParam (number, stop, byte), then StopParamSub (0x21, 3, stop, byte)
 };
 
-struct VoiceControlSpec
+struct VoiceControlDefinition
 {
     int paramIndex = 0;
     ByteEncoding encoding = ByteEncoding::offset64;
@@ -80,7 +80,7 @@ struct VoiceControlSpec
     int position = 0;      // sectionStopParamAt only
 };
 
-const VoiceControlSpec& voiceControlSpec(VoiceControl control);
+const VoiceControlDefinition& voiceControlDefinition(VoiceControl control);
 
 // The panels, numbered as the main component records them.
 enum class VoicePanel : int

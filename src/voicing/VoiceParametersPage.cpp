@@ -141,7 +141,7 @@ void VoiceParametersPage::controlChanged(VoiceParameterPanel& panel, VoiceContro
 
 void VoiceParametersPage::resetCelesteDepth(VoiceParameterPanel& panel, StopRecord& stop)
 {
-    const auto& depth = voiceControlSpec(VoiceControl::celesteDepth);
+    const auto& depth = voiceControlDefinition(VoiceControl::celesteDepth);
     stop.params[static_cast<std::size_t>(depth.paramIndex)] =
         static_cast<std::uint8_t>(byteFromValue(depth.encoding, celesteDepthReset));
     panel.setSliderValue(VoiceControl::celesteDepth, celesteDepthReset, juce::sendNotificationSync);
@@ -149,11 +149,11 @@ void VoiceParametersPage::resetCelesteDepth(VoiceParameterPanel& panel, StopReco
 
 void VoiceParametersPage::store(StopRecord& stop, VoiceControl control, double value)
 {
-    const auto& spec = voiceControlSpec(control);
-    if ((spec.isChoice && value < 0.0) || !isValidStopParam(spec.paramIndex))
+    const auto& definition = voiceControlDefinition(control);
+    if ((definition.isChoice && value < 0.0) || !isValidStopParam(definition.paramIndex))
         return; // nothing chosen
-    const int byte = byteFromValue(spec.encoding, value);
-    stop.params[static_cast<std::size_t>(spec.paramIndex)] = static_cast<std::uint8_t>(byte);
+    const int byte = byteFromValue(definition.encoding, value);
+    stop.params[static_cast<std::size_t>(definition.paramIndex)] = static_cast<std::uint8_t>(byte);
     for (const auto& message : voiceControlMessages(stop, control, byte))
         context.sender.send(message);
 }

@@ -88,11 +88,11 @@ TEST(VoiceParameters, EveryControlOwnsItsByteAndTheBytesMatchTheTable)
         {C::pan2, 42},
     };
     for (const auto& [control, byte] : bytes)
-        EXPECT_EQ(voiceControlSpec(control).paramIndex, byte) << static_cast<int>(control);
+        EXPECT_EQ(voiceControlDefinition(control).paramIndex, byte) << static_cast<int>(control);
 
     std::set<int> owned;
     for (int i = 0; i < voiceControlCount; ++i)
-        owned.insert(voiceControlSpec(static_cast<VoiceControl>(i)).paramIndex);
+        owned.insert(voiceControlDefinition(static_cast<VoiceControl>(i)).paramIndex);
     EXPECT_EQ(owned.size(), static_cast<std::size_t>(voiceControlCount));
     EXPECT_EQ(*owned.begin(), 9);
     EXPECT_EQ(*owned.rbegin(), 42);
