@@ -1,3 +1,4 @@
+#include "MouseEvents.h"
 #include "PageFixture.h"
 #include "app/PageMode.h"
 #include "keyboard/CustomMidiKeyboardComponent.h"
@@ -49,24 +50,10 @@ struct OnScreenKeyboard : ::testing::Test
     }
 };
 
+// A press of the first pointer at the keyboard's corner.
 juce::MouseEvent firstPointerEvent(juce::Component& component)
 {
-    const auto now = juce::Time::getCurrentTime();
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            {},
-            juce::ModifierKeys::leftButtonModifier,
-            juce::MouseInputSource::defaultPressure,
-            juce::MouseInputSource::defaultOrientation,
-            juce::MouseInputSource::defaultRotation,
-            juce::MouseInputSource::defaultTiltX,
-            juce::MouseInputSource::defaultTiltY,
-            &component,
-            &component,
-            now,
-            {},
-            now,
-            1,
-            false};
+    return testing::mouseEventOn(component, {}, juce::ModifierKeys::leftButtonModifier);
 }
 
 TEST_F(OnScreenKeyboard, StartsAlongTheBottomWithNothingPlayable)
