@@ -118,9 +118,12 @@ TEST(MainComponent, PaintsTheBackgroundAndHeader)
     const auto snapshot = editor.component->createComponentSnapshot(editor.component->getLocalBounds());
 
     EXPECT_EQ(snapshot.getWidth(), 1024);
-    // The header strip is black between the buttons' pictures and the page; the tab band is a gold tint.
-    const auto band = snapshot.getPixelAt(1000, 100);
-    EXPECT_GT(band.getRed(), band.getBlue());
+    // Between the voice label and the keyboard button the gold band (0xC0BFAC60) lies over the
+    // dark background photograph; without the band the pixel would be dark.
+    const auto band = snapshot.getPixelAt(842, 100);
+    EXPECT_GT(band.getRed(), 140);
+    EXPECT_GT(band.getGreen(), 125);
+    EXPECT_GT(band.getRed(), band.getBlue() + 40);
 }
 } // namespace
 } // namespace orvane
