@@ -1,8 +1,8 @@
-#include "app/EditorContext.h"
-#include "app/PageMode.h"
-#include "keyview/KeyEdit.h"
-#include "keyview/TuningPage.h"
-#include "link/MessageSink.h"
+#include "editor/EditorContext.h"
+#include "editor/PageMode.h"
+#include "pages/tuning/KeyEdit.h"
+#include "pages/tuning/TuningPage.h"
+#include "protocol/MessageSink.h"
 #include "model/DemoOrgan.h"
 
 #include <benchmark/benchmark.h>

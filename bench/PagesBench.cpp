@@ -1,5 +1,5 @@
 #include "app/MainComponent.h"
-#include "link/JuceMidiPorts.h"
+#include "platform/JuceMidiPorts.h"
 #include "sim/OrganDescription.h"
 
 #include <benchmark/benchmark.h>

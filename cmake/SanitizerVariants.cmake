@@ -23,7 +23,12 @@ set(ORVANE_VARIANT_RUNTIME_asan
 set(ORVANE_VARIANT_RUNTIME_tsan "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
 
 # Targets that are copied; links to them are redirected to the copies of the same variant.
-set(ORVANE_VARIANT_TARGETS orvane_core orvane_sim orvane_ui orvane_test_support core_tests e2e_tests)
+get_property(ORVANE_VARIANT_LIBRARIES GLOBAL PROPERTY ORVANE_LIBRARIES)
+list(APPEND ORVANE_VARIANT_LIBRARIES orvane_sim)
+if(TARGET orvane_test_support)
+    list(APPEND ORVANE_VARIANT_LIBRARIES orvane_test_support)
+endif()
+set(ORVANE_VARIANT_TARGETS ${ORVANE_VARIANT_LIBRARIES} core_tests e2e_tests)
 
 # Replaces every target of ORVANE_VARIANT_TARGETS in the link list `var` by its copy.
 function(orvane_redirect_links var variant)
@@ -93,11 +98,7 @@ endif()
 
 add_custom_target(sanitizer_checks)
 foreach(variant asan tsan)
-    set(needed orvane_core orvane_sim)
-    if(TARGET orvane_ui)
-        list(APPEND needed orvane_ui orvane_test_support)
-    endif()
-    foreach(target IN LISTS needed)
+    foreach(target IN LISTS ORVANE_VARIANT_LIBRARIES)
         orvane_add_variant(${target} ${variant})
     endforeach()
     foreach(tests IN LISTS ORVANE_VARIANT_TESTS_${variant})

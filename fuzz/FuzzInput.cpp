@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 
-#include "link/SysExFrame.h"
+#include "protocol/SysExFrame.h"
 
 #include <algorithm>
 #include <vector>

@@ -14,7 +14,7 @@
 // seven bits (0x7F: the length follows in two bytes, low first) and sends the message to the external
 // input device when its high bit is set.
 
-#include "link/ByteView.h"
+#include "protocol/ByteView.h"
 
 #include <cstddef>
 #include <cstdint>

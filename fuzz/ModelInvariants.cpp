@@ -1,6 +1,6 @@
 #include "ModelInvariants.h"
 
-#include "link/SysExFrame.h"
+#include "protocol/SysExFrame.h"
 
 namespace orvane::fuzz
 {

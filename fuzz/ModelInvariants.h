@@ -3,7 +3,7 @@
 // What must hold of the editor's model whatever the organ sent: the checks of the fuzz targets.
 // Each check answers the first broken rule, or nullptr when every rule holds.
 
-#include "link/ByteView.h"
+#include "protocol/ByteView.h"
 #include "model/OrganModel.h"
 
 namespace orvane::fuzz

@@ -6,9 +6,9 @@
 #include "FuzzInput.h"
 #include "ModelInvariants.h"
 
-#include "link/IncomingDispatcher.h"
-#include "link/LinkActions.h"
-#include "link/LinkState.h"
+#include "protocol/IncomingDispatcher.h"
+#include "protocol/LinkActions.h"
+#include "protocol/LinkState.h"
 #include "model/OrganModel.h"
 
 #include <cstdio>

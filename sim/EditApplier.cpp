@@ -1,6 +1,6 @@
 #include "sim/EditApplier.h"
 
-#include "link/SysExFrame.h"
+#include "protocol/SysExFrame.h"
 #include "sim/EditParts.h"
 
 namespace orvane::sim

@@ -4,7 +4,7 @@
 // organ's state is applied to the organ's own tables, after every length and index in it has been
 // checked.
 
-#include "link/ByteView.h"
+#include "protocol/ByteView.h"
 #include "model/OrganModel.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // The two halves of the edit applier: organ-wide messages (destination 0x2F) and messages to one
 // division (stops and section settings).
 
-#include "link/ByteView.h"
+#include "protocol/ByteView.h"
 #include "sim/EditApplier.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "sim/FileReceiver.h"
 
-#include "link/Codecs.h"
-#include "link/SysExFrame.h"
+#include "protocol/Codecs.h"
+#include "protocol/SysExFrame.h"
 #include "sim/OrganMessages.h"
 
 #include <algorithm>

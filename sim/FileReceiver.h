@@ -3,7 +3,7 @@
 // The organ's end of a file upload: it takes the editor's file-dump header and data packets, checks
 // each packet's checksum and number, answers ACK or NAK, reports progress, and keeps the files.
 
-#include "link/ByteView.h"
+#include "protocol/ByteView.h"
 #include "sim/ConfigurationDump.h"
 
 #include <array>

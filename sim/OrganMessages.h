@@ -2,7 +2,7 @@
 
 // The messages the organ puts on the link, built whole (F0 ... F7 for System Exclusive).
 
-#include "link/ByteView.h"
+#include "protocol/ByteView.h"
 #include "model/OrganModel.h"
 
 #include <array>

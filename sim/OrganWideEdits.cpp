@@ -1,8 +1,8 @@
 #include "sim/EditParts.h"
 
-#include "link/Codecs.h"
-#include "link/WireReader.h"
-#include "model/SettingCommands.h"
+#include "protocol/Codecs.h"
+#include "protocol/WireReader.h"
+#include "protocol/SettingCommands.h"
 #include "sim/OrganDescription.h"
 
 #include <algorithm>

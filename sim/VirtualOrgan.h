@@ -5,7 +5,7 @@
 // demand and misbehaves on demand. It owns no thread and no timer: whoever runs it calls heartbeat()
 // as the organ's clock would.
 
-#include "link/ByteView.h"
+#include "protocol/ByteView.h"
 #include "sim/EditApplier.h"
 #include "sim/FileReceiver.h"
 #include "sim/OrganDescription.h"

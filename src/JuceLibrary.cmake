@@ -25,8 +25,8 @@ target_compile_definitions(orvane_juce
         JUCE_MODAL_LOOPS_PERMITTED=1
         JUCE_DISPLAY_SPLASH_SCREEN=0
         JUCE_REPORT_APP_USAGE=0
-        JUCE_APPLICATION_NAME_STRING="OrvanePlus Editor"
-        JUCE_APPLICATION_VERSION_STRING="1.1.4")
+        JUCE_APPLICATION_NAME_STRING="${ORVANE_PRODUCT_NAME}"
+        JUCE_APPLICATION_VERSION_STRING="${PROJECT_VERSION}")
 # Consumers see the module headers and settings but do not compile the module sources again.
 target_include_directories(orvane_juce INTERFACE $<TARGET_PROPERTY:orvane_juce,INCLUDE_DIRECTORIES>)
 target_compile_definitions(orvane_juce INTERFACE $<TARGET_PROPERTY:orvane_juce,COMPILE_DEFINITIONS>)

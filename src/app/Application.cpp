@@ -1,8 +1,8 @@
 #include "app/Application.h"
 
-#include "app/Artwork.h"
+#include "platform/Artwork.h"
 #include "app/MainComponent.h"
-#include "model/EditorIdentity.h"
+#include "model/ProductIdentity.h"
 
 namespace orvane
 {

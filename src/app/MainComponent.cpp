@@ -1,16 +1,16 @@
 #include "app/MainComponent.h"
 
-#include "app/Artwork.h"
+#include "platform/Artwork.h"
 #include "app/EditorSplashScreen.h"
-#include "app/InternalMessage.h"
-#include "app/JuceAlerts.h"
-#include "link/JuceMidiPorts.h"
-#include "link/MessageCatalogue.h"
+#include "link/InternalMessage.h"
+#include "platform/JuceAlerts.h"
+#include "platform/JuceMidiPorts.h"
+#include "protocol/MessageCatalogue.h"
 #include "model/DemoOrgan.h"
-#include "voicing/AdvancedStopPage.h"
-#include "voicing/StopsPage.h"
-#include "voicing/VoiceParametersPage.h"
-#include "voicing/WindchestPanel.h"
+#include "pages/voicing/AdvancedStopPage.h"
+#include "pages/stops/StopsPage.h"
+#include "pages/voicing/VoiceParametersPage.h"
+#include "pages/voicing/WindchestPanel.h"
 
 namespace orvane
 {

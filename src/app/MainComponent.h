@@ -1,18 +1,18 @@
 #pragma once
 
-#include "app/Alerts.h"
-#include "app/EditorContext.h"
-#include "app/LookAndFeelOrvaneEditor.h"
-#include "app/Page.h"
-#include "app/PageMode.h"
-#include "app/TimerId.h"
-#include "keyboard/CustomMidiKeyboardComponent.h"
-#include "keyboard/KeyboardViewControls.h"
-#include "keyview/TuningPage.h"
-#include "link/MidiPorts.h"
+#include "platform/Alerts.h"
+#include "editor/EditorContext.h"
+#include "editor/LookAndFeelOrvaneEditor.h"
+#include "editor/Page.h"
+#include "editor/PageMode.h"
+#include "link/TimerId.h"
+#include "pages/keyboard/CustomMidiKeyboardComponent.h"
+#include "pages/keyboard/KeyboardViewControls.h"
+#include "pages/tuning/TuningPage.h"
+#include "platform/MidiPorts.h"
 #include "link/OrganLink.h"
 #include "model/OrganModel.h"
-#include "voicing/VoicingHeader.h"
+#include "editor/VoicingHeader.h"
 
 namespace orvane
 {

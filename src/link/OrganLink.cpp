@@ -1,9 +1,9 @@
 #include "link/OrganLink.h"
 
-#include "app/TimerId.h"
-#include "link/MessageCatalogue.h"
-#include "link/ReplyCodes.h"
-#include "link/SysExFrame.h"
+#include "link/TimerId.h"
+#include "protocol/MessageCatalogue.h"
+#include "protocol/ReplyCodes.h"
+#include "protocol/SysExFrame.h"
 
 namespace orvane
 {

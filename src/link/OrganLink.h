@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/Alerts.h"
-#include "link/IncomingDispatcher.h"
-#include "link/LinkActions.h"
-#include "link/LinkState.h"
-#include "link/MessageSink.h"
-#include "link/MidiPorts.h"
-#include "link/OrganSender.h"
+#include "platform/Alerts.h"
+#include "protocol/IncomingDispatcher.h"
+#include "protocol/LinkActions.h"
+#include "protocol/LinkState.h"
+#include "protocol/MessageSink.h"
+#include "platform/MidiPorts.h"
+#include "protocol/OrganSender.h"
 #include "model/OrganModel.h"
 
 #include <juce_events/juce_events.h>

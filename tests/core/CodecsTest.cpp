@@ -1,7 +1,7 @@
-#include "link/Codecs.h"
-#include "link/ReceiveBuffer.h"
-#include "link/SysExFrame.h"
-#include "link/WireReader.h"
+#include "protocol/Codecs.h"
+#include "protocol/ReceiveBuffer.h"
+#include "protocol/SysExFrame.h"
+#include "protocol/WireReader.h"
 
 #include <gtest/gtest.h>
 

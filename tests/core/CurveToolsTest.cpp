@@ -1,7 +1,7 @@
-#include "keyview/CurveTools.h"
+#include "pages/tuning/CurveTools.h"
 
-#include "link/MessageCatalogue.h"
-#include "link/OrganSender.h"
+#include "protocol/MessageCatalogue.h"
+#include "protocol/OrganSender.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "RecordingLinkActions.h"
 
-#include "link/Codecs.h"
-#include "link/IncomingDispatcher.h"
-#include "link/LinkState.h"
-#include "link/SysExFrame.h"
+#include "protocol/Codecs.h"
+#include "protocol/IncomingDispatcher.h"
+#include "protocol/LinkState.h"
+#include "protocol/SysExFrame.h"
 #include "model/OrganModel.h"
 
 #include <gtest/gtest.h>

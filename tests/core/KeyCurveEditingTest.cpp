@@ -1,4 +1,4 @@
-#include "keyview/KeyCurveEditing.h"
+#include "pages/tuning/KeyCurveEditing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "keyview/KeyCurveStore.h"
+#include "pages/tuning/KeyCurveStore.h"
 
-#include "link/MessageCatalogue.h"
-#include "link/MessageSink.h"
-#include "link/OrganSender.h"
+#include "protocol/MessageCatalogue.h"
+#include "protocol/MessageSink.h"
+#include "protocol/OrganSender.h"
 
 #include <gtest/gtest.h>
 

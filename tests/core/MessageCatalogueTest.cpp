@@ -1,6 +1,6 @@
-#include "link/MessageCatalogue.h"
+#include "protocol/MessageCatalogue.h"
 
-#include "link/SysExFrame.h"
+#include "protocol/SysExFrame.h"
 
 #include <gtest/gtest.h>
 

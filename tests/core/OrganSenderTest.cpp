@@ -1,6 +1,6 @@
-#include "link/OrganSender.h"
+#include "protocol/OrganSender.h"
 
-#include "link/MessageCatalogue.h"
+#include "protocol/MessageCatalogue.h"
 
 #include <gtest/gtest.h>
 

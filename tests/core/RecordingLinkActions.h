@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/ByteView.h"
-#include "link/InternalMessageType.h"
-#include "link/LinkActions.h"
+#include "protocol/ByteView.h"
+#include "protocol/InternalMessageType.h"
+#include "protocol/LinkActions.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "RecordingLinkActions.h"
 
-#include "link/LinkState.h"
-#include "link/ReplyCodes.h"
+#include "protocol/LinkState.h"
+#include "protocol/ReplyCodes.h"
 #include "model/OrganModel.h"
 
 #include <gtest/gtest.h>

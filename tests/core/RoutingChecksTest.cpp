@@ -1,7 +1,7 @@
-#include "voicing/RoutingChecks.h"
+#include "model/RoutingChecks.h"
 
 #include "model/DemoOrgan.h"
-#include "voicing/WindchestRules.h"
+#include "pages/voicing/WindchestRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "voicing/StopLabels.h"
+#include "model/StopLabels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "sim/VirtualOrgan.h"
-#include "link/Codecs.h"
-#include "link/SysExFrame.h"
+#include "protocol/Codecs.h"
+#include "protocol/SysExFrame.h"
 #include "model/OrganModel.h"
 #include "sim/ConsoleCommands.h"
 #include "sim/OrganDescription.h"

@@ -1,8 +1,7 @@
-#include "voicing/VoiceParameters.h"
-#include "app/PageMode.h"
+#include "pages/voicing/VoiceParameters.h"
 #include "model/DemoOrgan.h"
-#include "voicing/VoicePanelLayout.h"
-#include "voicing/VoicingRules.h"
+#include "pages/voicing/VoicePanelLayout.h"
+#include "pages/voicing/VoicingRules.h"
 
 #include <gtest/gtest.h>
 
@@ -333,21 +332,20 @@ TEST(VoicingRules, TuningTabFollowsTheVoiceTypeUnlessASubPageIsOpen)
     struct Case
     {
         int voiceType;
-        int pageMode;
+        bool subPageOpen;
         std::optional<bool> tab;
     };
     const Case cases[] = {
-        {0, voicingPage, true},
-        {4, tuningPage, true},
-        {5, voicingPage, false},
-        {7, advancedStopPage, false},
-        {2, advancedStopPage, std::nullopt},
-        {1, alternativeVoicesPage, std::nullopt},
-        {3, voiceAttributesPage, std::nullopt},
-        {9, voicingPage, std::nullopt},
+        {0, false, true},
+        {4, false, true},
+        {5, false, false},
+        {7, true, false},
+        {2, true, std::nullopt},
+        {1, true, std::nullopt},
+        {9, false, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tuningTabAfterRefresh(c.voiceType, c.pageMode), c.tab) << c.voiceType << " " << c.pageMode;
+        EXPECT_EQ(tuningTabAfterRefresh(c.voiceType, c.subPageOpen), c.tab) << c.voiceType << " " << c.subPageOpen;
     EXPECT_TRUE(voiceAllowsTuning(4));
     EXPECT_FALSE(voiceAllowsTuning(6));
 }

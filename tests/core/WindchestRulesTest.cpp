@@ -1,4 +1,4 @@
-#include "voicing/WindchestRules.h"
+#include "pages/voicing/WindchestRules.h"
 
 #include "model/DemoOrgan.h"
 

@@ -1,7 +1,7 @@
 #include "LinkedEditor.h"
 #include "ModelComparison.h"
-#include "link/Codecs.h"
-#include "link/MessageCatalogue.h"
+#include "protocol/Codecs.h"
+#include "protocol/MessageCatalogue.h"
 #include "sim/OrganDescription.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "InMemoryMidiPorts.h"
 #include "RecordingAlerts.h"
 #include "TestEnvironment.h"
-#include "app/InternalMessage.h"
+#include "link/InternalMessage.h"
 #include "app/MainComponent.h"
 #include "sim/OrganDescription.h"
 #include "sim/VirtualOrgan.h"

@@ -1,4 +1,4 @@
-#include "model/ChoiceBoxes.h"
+#include "editor/ChoiceBoxes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keyview/KeyEdit.h"
+#include "pages/tuning/KeyEdit.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

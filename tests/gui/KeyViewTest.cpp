@@ -1,6 +1,6 @@
 #include "KeyEditDriver.h"
 
-#include "keyview/KeyView.h"
+#include "pages/tuning/KeyView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/LookAndFeelOrvaneEditor.h"
-#include "keyview/PMLookAndFeel.h"
+#include "editor/LookAndFeelOrvaneEditor.h"
+#include "pages/tuning/PMLookAndFeel.h"
 
 #include <gtest/gtest.h>
 

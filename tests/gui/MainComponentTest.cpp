@@ -1,5 +1,5 @@
 #include "TestEnvironment.h"
-#include "app/InternalMessage.h"
+#include "link/InternalMessage.h"
 
 #include <gtest/gtest.h>
 

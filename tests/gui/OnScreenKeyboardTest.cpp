@@ -1,8 +1,8 @@
 #include "MouseEvents.h"
 #include "PageFixture.h"
-#include "app/PageMode.h"
-#include "keyboard/CustomMidiKeyboardComponent.h"
-#include "keyboard/KeyboardViewControls.h"
+#include "editor/PageMode.h"
+#include "pages/keyboard/CustomMidiKeyboardComponent.h"
+#include "pages/keyboard/KeyboardViewControls.h"
 
 #include <gtest/gtest.h>
 

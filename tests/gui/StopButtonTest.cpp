@@ -1,5 +1,5 @@
 #include "StopClicks.h"
-#include "voicing/CustomTextButtonStop.h"
+#include "pages/stops/CustomTextButtonStop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "voicing/StopsPage.h"
+#include "pages/stops/StopsPage.h"
 #include "PageFixture.h"
 #include "StopClicks.h"
-#include "app/PageMode.h"
+#include "editor/PageMode.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "PageFixture.h"
 #include "TestEnvironment.h"
 
-#include "keyview/KeyEdit.h"
-#include "keyview/TuningPage.h"
-#include "link/MessageCatalogue.h"
+#include "pages/tuning/KeyEdit.h"
+#include "pages/tuning/TuningPage.h"
+#include "protocol/MessageCatalogue.h"
 
 #include <gtest/gtest.h>
 

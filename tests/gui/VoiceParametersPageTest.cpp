@@ -1,7 +1,7 @@
-#include "voicing/VoiceParametersPage.h"
+#include "pages/voicing/VoiceParametersPage.h"
 #include "PageFixture.h"
-#include "app/LookAndFeelOrvaneEditor.h"
-#include "app/PageMode.h"
+#include "editor/LookAndFeelOrvaneEditor.h"
+#include "editor/PageMode.h"
 
 #include <gtest/gtest.h>
 

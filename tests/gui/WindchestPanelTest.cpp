@@ -1,10 +1,10 @@
-#include "voicing/WindchestPanel.h"
+#include "pages/voicing/WindchestPanel.h"
 #include "PageFixture.h"
 #include "TestEnvironment.h"
-#include "app/PageMode.h"
-#include "model/ChoiceBoxes.h"
-#include "voicing/AdvancedStopPage.h"
-#include "voicing/RoutingAlerts.h"
+#include "editor/PageMode.h"
+#include "editor/ChoiceBoxes.h"
+#include "pages/voicing/AdvancedStopPage.h"
+#include "editor/RoutingAlerts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/MidiPorts.h"
+#include "platform/MidiPorts.h"
 
 #include <juce_core/juce_core.h>
 

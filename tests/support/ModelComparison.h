@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Codecs.h"
+#include "protocol/Codecs.h"
 #include "model/OrganModel.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "RecordingAlerts.h"
-#include "app/EditorContext.h"
-#include "link/MessageSink.h"
+#include "editor/EditorContext.h"
+#include "protocol/MessageSink.h"
 #include "model/DemoOrgan.h"
 
 #include <memory>

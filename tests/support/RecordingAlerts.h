@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Alerts.h"
+#include "platform/Alerts.h"
 
 #include <vector>
 

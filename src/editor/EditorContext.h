@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Alerts.h"
+#include "protocol/LinkState.h"
+#include "protocol/OrganSender.h"
+#include "model/OrganModel.h"
+#include "editor/VoicingHeader.h"
+
+namespace orvane
+{
+// What a page may ask of the main component that hosts it.
+class EditorHub
+{
+public:
+    virtual ~EditorHub() = default;
+    virtual int getPageMode() const = 0;
+    // Shows a page; for the six tab pages this is the same as clicking the tab.
+    virtual void showPage(int mode) = 0;
+    virtual void setKeyboardShown(bool shouldBeShown) = 0;
+    // Repaints the main component (its panels and indicators follow the model).
+    virtual void repaintEditor() = 0;
+};
+
+// The small shared context through which every page reads and edits the organ: the model, the
+// one sender to the organ, the alerts, the header that names the current stop, the link state
+// (audition, note input) and the hub.
+struct EditorContext
+{
+    OrganModel& model;
+    OrganSender& sender;
+    Alerts& alerts;
+    VoicingHeader& header;
+    LinkState& link;
+    EditorHub& hub;
+
+    // The stop chosen in the stop selector, or -1.
+    int currentStop() const { return header.currentStop(); }
+    StopRecord* currentStopRecord() const
+    {
+        const int stop = currentStop();
+        return isValidStopSlot(stop) ? &model.stops[static_cast<size_t>(stop)] : nullptr;
+    }
+};
+} // namespace orvane

@@ -1,0 +1,181 @@
+#include "editor/LookAndFeelOrvaneEditor.h"
+
+#include "platform/Artwork.h"
+
+#include <cmath>
+#include <utility>
+
+namespace orvane
+{
+namespace
+{
+constexpr float labelCornerSize = 8.0f;
+constexpr float labelOutlineThickness = 2.0f;
+constexpr int alertMargin = 25;
+const juce::Point<int> alertButtonShift{25, 40};
+constexpr juce::uint32 alertButtonColour = 0xff272727;
+
+struct ColourEntry
+{
+    int id;
+    juce::uint32 argb;
+};
+
+constexpr ColourEntry editorColours[] = {
+    {juce::TextButton::buttonColourId, 0xff272727},
+    {juce::TextButton::buttonOnColourId, 0xfa0080ff},
+    {juce::TextEditor::backgroundColourId, 0xff272727},
+    {juce::ScrollBar::thumbColourId, 0xffdddddd},
+    {juce::PopupMenu::backgroundColourId, 0xff272727},
+    {juce::PopupMenu::highlightedBackgroundColourId, 0xfa0080ff},
+    {juce::ComboBox::backgroundColourId, 0xff272727},
+    {juce::Slider::thumbColourId, 0xfffffbe8},
+    {juce::Slider::trackColourId, 0xf074a5ed},
+    {juce::Slider::rotarySliderFillColourId, 0xf074a5ed},
+    {juce::Slider::textBoxBackgroundColourId, 0xff272727},
+    {juce::AlertWindow::backgroundColourId, 0xff272727},
+};
+} // namespace
+
+int knobFrame(double value, double minimum, double maximum)
+{
+    constexpr int lastFrame = knobFrameCount - 1;
+    const double range = maximum - minimum;
+    if (!(range > 0.0))
+        return 0;
+    // Multiplying before dividing keeps whole-number positions exact, so that exactly
+    // reached frames are not pushed one further by rounding noise.
+    const double frame = std::ceil((value - minimum) * lastFrame / range);
+    if (!(frame > 0.0)) // also catches NaN
+        return 0;
+    return frame >= lastFrame ? lastFrame : static_cast<int>(frame);
+}
+
+LookAndFeelOrvaneEditor::LookAndFeelOrvaneEditor() : knobStrip(artwork("rotarySliderImage_1749.png"))
+{
+    for (const auto& entry : editorColours)
+        setColour(entry.id, juce::Colour(entry.argb));
+}
+
+void LookAndFeelOrvaneEditor::drawButtonText(juce::Graphics& g, juce::TextButton& button, bool, bool)
+{
+    const auto colourId =
+        button.getToggleState() ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId;
+    g.setColour(button.findColour(colourId).withMultipliedAlpha(button.isEnabled() ? 1.0f : 0.5f));
+    g.setFont(boldFont);
+
+    const int verticalInset = juce::jmin(4, button.proportionOfHeight(0.3f));
+    const int cornerSize = juce::jmin(button.getWidth(), button.getHeight()) / 2;
+    const int fontInset = juce::roundToInt(boldFont.getHeight() * 0.6f);
+    const auto sideInset = [&](bool connected)
+    { return juce::jmin(fontInset, 2 + cornerSize / (connected ? 4 : 2)); };
+
+    const auto textArea = button.getLocalBounds()
+                              .reduced(0, verticalInset)
+                              .withTrimmedLeft(sideInset(button.isConnectedOnLeft()))
+                              .withTrimmedRight(sideInset(button.isConnectedOnRight()));
+    if (textArea.getWidth() > 0)
+        g.drawFittedText(button.getButtonText(), textArea, juce::Justification::centred, 2);
+}
+
+void LookAndFeelOrvaneEditor::drawToggleButton(juce::Graphics& g, juce::ToggleButton& button,
+                                               bool shouldDrawButtonAsHighlighted,
+                                               bool shouldDrawButtonAsDown)
+{
+    const float tickSize = juce::jmin(static_cast<float>(button.getHeight()) * 0.75f, 22.0f) * 1.1f;
+    drawTickBox(g, button, 4.0f, (static_cast<float>(button.getHeight()) - tickSize) * 0.5f, tickSize,
+                tickSize, button.getToggleState(), button.isEnabled(), shouldDrawButtonAsHighlighted,
+                shouldDrawButtonAsDown);
+
+    g.setColour(button.findColour(juce::ToggleButton::textColourId));
+    g.setFont(plainFont);
+    if (!button.isEnabled())
+        g.setOpacity(0.5f);
+
+    const auto textArea =
+        button.getLocalBounds().withTrimmedLeft(juce::roundToInt(tickSize) + 10).withTrimmedRight(2);
+    g.drawFittedText(button.getButtonText(), textArea, juce::Justification::centredLeft, 10);
+}
+
+juce::AlertWindow*
+LookAndFeelOrvaneEditor::createAlertWindow(const juce::String& title, const juce::String& message,
+                                           const juce::String& button1, const juce::String& button2,
+                                           const juce::String& button3, juce::MessageBoxIconType iconType,
+                                           int numButtons, juce::Component* associatedComponent)
+{
+    // The framework creates the window and gives the buttons their key bindings. The window takes
+    // this look before it is widened: changing the look later would lay it out afresh and undo
+    // the margin.
+    auto* window = juce::LookAndFeel_V2::createAlertWindow(title, message, button1, button2, button3,
+                                                           iconType, numButtons, associatedComponent);
+    window->setLookAndFeel(this);
+    window->setBounds(window->getBounds().expanded(alertMargin));
+    for (auto* child : window->getChildren())
+    {
+        if (auto* button = dynamic_cast<juce::TextButton*>(child))
+        {
+            button->setBounds(button->getBounds() + alertButtonShift);
+            button->setColour(juce::TextButton::buttonColourId, juce::Colour(alertButtonColour));
+        }
+    }
+    return window;
+}
+
+juce::Font LookAndFeelOrvaneEditor::getPopupMenuFont()
+{
+    return boldFont;
+}
+
+juce::Font LookAndFeelOrvaneEditor::getComboBoxFont(juce::ComboBox&)
+{
+    return boldFont;
+}
+
+void LookAndFeelOrvaneEditor::drawLabel(juce::Graphics& g, juce::Label& label)
+{
+    const auto bounds = label.getLocalBounds().toFloat();
+    g.setColour(label.findColour(juce::Label::backgroundColourId));
+    g.fillRoundedRectangle(bounds, labelCornerSize);
+    g.setColour(label.findColour(juce::Label::outlineColourId));
+    g.drawRoundedRectangle(bounds, labelCornerSize, labelOutlineThickness);
+
+    if (label.isBeingEdited())
+        return;
+
+    const auto font = label.getFont();
+    const int horizontalInset = juce::jmin(2, juce::roundToInt(font.getHeight() * 0.6f));
+    const int verticalInset = juce::jmin(4, label.proportionOfHeight(0.3f));
+    g.setColour(label.findColour(juce::Label::textColourId));
+    g.setFont(font);
+    g.drawFittedText(label.getText(), label.getLocalBounds().reduced(horizontalInset, verticalInset),
+                     juce::Justification::centred, 2, label.getMinimumHorizontalScale());
+}
+
+// The knob picture always sits at the slider's top-left corner, whatever area the slider offers.
+void LookAndFeelOrvaneEditor::drawRotarySlider(juce::Graphics& g, int, int, int width, int height, float,
+                                               float, float, juce::Slider& slider)
+{
+    if (!knobStrip.isValid())
+    {
+        const auto w = static_cast<float>(width);
+        const auto h = static_cast<float>(height);
+        g.setColour(juce::Colours::white);
+        g.drawText("No Image", juce::Rectangle<float>(w * 0.325f + 1.0f, h / 2, w * 0.35f, h / 2),
+                   juce::Justification::centred);
+        return;
+    }
+
+    const int frameWidth = knobStrip.getWidth();
+    const int frameHeight = knobStrip.getHeight() / knobFrameCount;
+    const int frame = knobFrame(slider.getValue(), slider.getMinimum(), slider.getMaximum());
+    g.drawImage(knobStrip, 0, 0, frameWidth, frameHeight, 0, frame * frameHeight, frameWidth, frameHeight);
+}
+
+juce::Label* LookAndFeelOrvaneEditor::createSliderTextBox(juce::Slider& slider)
+{
+    auto* textBox = juce::LookAndFeel_V4::createSliderTextBox(slider);
+    if (slider.getSliderStyle() == juce::Slider::IncDecButtons)
+        textBox->setFont(boldFont);
+    return textBox;
+}
+} // namespace orvane

@@ -1,1 +1,0 @@
-target_sources(orvane_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ChoiceBoxes.cpp)

@@ -1,0 +1,160 @@
+#include "pages/voicing/VoiceParametersPage.h"
+
+#include "editor/PageMode.h"
+#include "pages/voicing/VoicingRules.h"
+#include "pages/voicing/WindchestRules.h"
+
+namespace orvane
+{
+namespace
+{
+constexpr int celesteDepthReset = 4; // byte 0x44
+constexpr int ensRescaleParam = 28;
+} // namespace
+
+VoiceParametersPage::VoiceParametersPage(EditorContext& editorContext, juce::LookAndFeel& sliderLookAndFeel)
+    : context(editorContext)
+{
+    setInterceptsMouseClicks(false, true);
+    // Built in this order: standard, reed, ranks, orchestral, basic.
+    for (int number = 0; number < voicePanelCount; ++number)
+    {
+        auto panel =
+            std::make_unique<VoiceParameterPanel>(static_cast<VoicePanel>(number), sliderLookAndFeel);
+        auto& built = *panel;
+        panel->onChange = [this, &built](VoiceControl control) { controlChanged(built, control); };
+        addChildComponent(*panel);
+        panels[static_cast<std::size_t>(number)] = std::move(panel);
+    }
+    setSize(width, height);
+}
+
+void VoiceParametersPage::resized()
+{
+    for (auto& panel : panels)
+        panel->setBounds(getLocalBounds());
+}
+
+int VoiceParametersPage::panelNumber() const
+{
+    return shown.has_value() ? static_cast<int>(*shown) : -1;
+}
+
+void VoiceParametersPage::currentStopChanged(int stop)
+{
+    if (!isValidStopSlot(stop))
+        return;
+    relinkBasicVoiceStop(context.model, stop);
+    hidePanels();
+
+    const auto& record = context.model.stops[static_cast<std::size_t>(stop)];
+    const int voice = voicingVoiceIndex(record);
+    if (voice >= 0)
+    {
+        const int voiceType = record.voices[static_cast<std::size_t>(voice)].voiceType;
+        setTremulantItems(record);
+        applyTuningRule(voiceType);
+        if (const auto panel = panelForVoiceType(voiceType))
+        {
+            showPanel(getPanel(*panel), record, voiceType);
+            shown = panel;
+        }
+    }
+    applyEnsembleRescaleRule(stop);
+    showSectionName(record);
+    context.hub.repaintEditor();
+    if (onVoicingRefreshed)
+        onVoicingRefreshed(stop);
+}
+
+void VoiceParametersPage::clearOrganData()
+{
+    hidePanels();
+}
+
+void VoiceParametersPage::hidePanels()
+{
+    for (auto& panel : panels)
+        panel->setVisible(false);
+    shown.reset();
+}
+
+void VoiceParametersPage::showPanel(VoiceParameterPanel& panel, const StopRecord& stop, int voiceType)
+{
+    if (panel.getKind() == VoicePanel::orchestral)
+        panel.setSplitKeyItems(stop.section);
+    panel.load(stop);
+    panel.showFor(voiceType);
+    juce::Desktop::getInstance().getAnimator().fadeIn(&panel, fadeMs);
+}
+
+void VoiceParametersPage::setTremulantItems(const StopRecord& stop)
+{
+    const int count = isValidSection(stop.section) ? context.model.info.tremulantCount[stop.section] : 0;
+    for (auto& panel : panels)
+        panel->setTremulantItems(count);
+}
+
+void VoiceParametersPage::applyTuningRule(int voiceType)
+{
+    tuningAllowed = voiceAllowsTuning(voiceType);
+    const auto enabled = tuningTabAfterRefresh(voiceType, isVoicingSubPage(context.hub.getPageMode()));
+    if (enabled.has_value() && onTuningTabEnabled)
+        onTuningTabEnabled(*enabled);
+}
+
+void VoiceParametersPage::applyEnsembleRescaleRule()
+{
+    applyEnsembleRescaleRule(context.currentStop());
+}
+
+void VoiceParametersPage::applyEnsembleRescaleRule(int stop)
+{
+    if (!isValidStopSlot(stop))
+        return;
+    const auto& record = context.model.stops[static_cast<std::size_t>(stop)];
+    const bool editable = ensembleKeepsOwnVoice(context.model, stop);
+    for (auto& panel : panels)
+        panel->setEnsembleRescaleEditable(editable, record.params[ensRescaleParam]);
+}
+
+void VoiceParametersPage::showSectionName(const StopRecord& stop)
+{
+    if (!isValidSection(stop.section))
+        return;
+    const auto name = textOf(context.model.sections[stop.section].name);
+    context.header.sectionLabel.setText(juce::String::fromUTF8(name.data(), static_cast<int>(name.size())),
+                                        juce::dontSendNotification);
+}
+
+void VoiceParametersPage::controlChanged(VoiceParameterPanel& panel, VoiceControl control)
+{
+    if (context.hub.getPageMode() != voicingPage)
+        return;
+    auto* stop = context.currentStopRecord();
+    if (stop == nullptr)
+        return;
+    if (control == VoiceControl::celesteType)
+        resetCelesteDepth(panel, *stop);
+    store(*stop, control, panel.valueOf(control));
+}
+
+void VoiceParametersPage::resetCelesteDepth(VoiceParameterPanel& panel, StopRecord& stop)
+{
+    const auto& depth = voiceControlDefinition(VoiceControl::celesteDepth);
+    stop.params[static_cast<std::size_t>(depth.paramIndex)] =
+        static_cast<std::uint8_t>(byteFromValue(depth.encoding, celesteDepthReset));
+    panel.setSliderValue(VoiceControl::celesteDepth, celesteDepthReset, juce::sendNotificationSync);
+}
+
+void VoiceParametersPage::store(StopRecord& stop, VoiceControl control, double value)
+{
+    const auto& definition = voiceControlDefinition(control);
+    if ((definition.isChoice && value < 0.0) || !isValidStopParam(definition.paramIndex))
+        return; // nothing chosen
+    const int byte = byteFromValue(definition.encoding, value);
+    stop.params[static_cast<std::size_t>(definition.paramIndex)] = static_cast<std::uint8_t>(byte);
+    for (const auto& message : voiceControlMessages(stop, control, byte))
+        context.sender.send(message);
+}
+} // namespace orvane

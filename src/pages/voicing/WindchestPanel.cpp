@@ -1,0 +1,311 @@
+#include "pages/voicing/WindchestPanel.h"
+
+#include "platform/Artwork.h"
+#include "editor/PageMode.h"
+#include "protocol/MessageCatalogue.h"
+#include "editor/ChoiceBoxes.h"
+#include "editor/ControlStyles.h"
+#include "editor/RoutingAlerts.h"
+
+namespace orvane
+{
+namespace
+{
+constexpr int pageWidth = 1024;
+constexpr int pageHeight = 620;
+constexpr int containerHeight = 258;
+constexpr int fadeMs = 200;
+constexpr int internalLayoutCommand = 0x33;
+constexpr int keyRow = 60;
+constexpr int boxHeight = 40;
+constexpr int sliderWidth = 120;
+
+std::array<std::uint8_t, stopParamCount>& paramsOf(OrganModel& model, int stop)
+{
+    return model.stops[static_cast<size_t>(stop)].params;
+}
+
+// A slider range that the framework can show: a fixed range keeps one step of room and the slider
+// is disabled, since only its minimum is possible.
+void applyRange(juce::Slider& slider, const std::optional<SliderRange>& range)
+{
+    if (!range)
+        return;
+    slider.setEnabled(!range->isFixed());
+    slider.setRange(range->minimum, range->isFixed() ? range->minimum + range->step : range->maximum,
+                    range->step);
+}
+} // namespace
+
+WindchestPanel::WindchestPanel(EditorContext& editorContext)
+    : keyRange(editorContext, windchestByte::lowKey, windchestByte::highKey, messages::setKeyRange, true),
+      context(editorContext)
+{
+    setInterceptsMouseClicks(false, true);
+    container.setInterceptsMouseClicks(false, true);
+    setBounds(0, 0, pageWidth, pageHeight);
+    container.setBounds(0, containerY, pageWidth, containerHeight);
+    addChildComponent(container);
+
+    advancedButton.setBounds(880, 440, 120, 40);
+    advancedButton.onClick = [this] { context.hub.showPage(advancedStopPage); };
+    addAndMakeVisible(advancedButton);
+
+    for (auto* box : {&internalLayout, &externalLayout, &windchestSelector})
+        setUpChoiceBox(*box);
+    fillChoiceBox(internalLayout, vocabulary::WindchestLayoutNames);
+    fillChoiceBox(externalLayout, vocabulary::WindchestLayoutNamesExt);
+    internalLayout.setBounds(240, 0, 180, boxHeight);
+    externalLayout.setBounds(820, 0, 180, boxHeight);
+    windchestSelector.setBounds(480, keyRow, 140, boxHeight);
+    attachCaption(internalCaption, internalLayout, "INTERNAL WINDCHEST", true);
+    attachCaption(externalCaption, externalLayout, "EXTERNAL WINDCHEST", true);
+    fillWindchestSelector();
+
+    routingWarning.setImage(artwork("warning.png"), juce::RectanglePlacement::centred);
+    routingWarning.setBounds(530, 10, 30, 30);
+    routingWarning.setInterceptsMouseClicks(false, false);
+    container.addChildComponent(routingWarning);
+
+    for (auto* slider : {&from, &to})
+        setUpStepSlider(*slider);
+    from.setBounds(702, keyRow, sliderWidth, boxHeight);
+    to.setBounds(880, keyRow, sliderWidth, boxHeight);
+    attachCaption(fromCaption, from, "From", false);
+    attachCaption(toCaption, to, "To", false);
+    applySliders(positionSlidersFor(externalLayout::cToCSharp, highestPosition(context.model.settings),
+                                    context.model.settings.outputCount));
+
+    for (auto* child : std::initializer_list<juce::Component*>{
+             &internalLayout, &internalCaption, &externalLayout, &externalCaption, &windchestSelector, &from,
+             &fromCaption, &to, &toCaption})
+        container.addAndMakeVisible(child);
+    keyRange.addTo(container, 95, 300, keyRow);
+
+    internalLayout.onChange = [this] { internalLayoutChosen(); };
+    externalLayout.onChange = [this] { externalLayoutChosen(); };
+    windchestSelector.onChange = [this] { windchestChosen(); };
+    from.onValueChange = [this] { fromMoved(); };
+    to.onValueChange = [this] { toMoved(); };
+    keyRange.onChanged = [this]
+    {
+        if (onKeyRangeChanged)
+            onKeyRangeChanged();
+    };
+}
+
+void WindchestPanel::buildFromModel()
+{
+    fillWindchestSelector();
+}
+
+void WindchestPanel::refreshFromModel()
+{
+    fillWindchestSelector();
+    const int stop = context.currentStop();
+    if (currentVoiceType(context.model, stop) >= 0)
+        currentStopChanged(stop);
+}
+
+void WindchestPanel::clearOrganData()
+{
+    keyRange.clear();
+    internalLayout.setSelectedId(0, juce::dontSendNotification);
+    externalLayout.setSelectedId(0, juce::dontSendNotification);
+    routingWarning.setVisible(false);
+}
+
+void WindchestPanel::currentStopChanged(int stop)
+{
+    if (!isValidStopSlot(stop))
+        return;
+    keyRange.load(stop);
+    if (onKeyRangeChanged)
+        onKeyRangeChanged();
+
+    const int voiceType = currentVoiceType(context.model, stop);
+    advancedButton.setVisible(showsAdvancedButton(voiceType));
+    if (!showsWindchestPanel(voiceType))
+    {
+        container.setVisible(false);
+        return;
+    }
+    selectChoiceIndex(internalLayout, paramsOf(context.model, stop)[windchestByte::internalLayout]);
+    showWindchest(stop);
+    if (!container.isVisible())
+        juce::Desktop::getInstance().getAnimator().fadeIn(&container, fadeMs);
+}
+
+void WindchestPanel::updateRoutingWarning()
+{
+    routingWarning.setVisible(voicingRoutingWarning(context.model, context.currentStop(), windchest()));
+}
+
+void WindchestPanel::fillWindchestSelector()
+{
+    const int count = windchestChoiceCount(context.model.settings.outputCount);
+    if (windchestSelector.getNumItems() != count)
+    {
+        windchestSelector.clear(juce::dontSendNotification);
+        for (int w = 0; w < count; ++w)
+            windchestSelector.addItem("Windchest " + juce::String(w + 1), w + 1);
+    }
+    if (windchest() >= count)
+        routing.voicingWindchest = 0;
+    windchestSelector.setSelectedId(windchest() + 1, juce::dontSendNotification);
+}
+
+void WindchestPanel::showWindchest(int stop)
+{
+    const auto& params = paramsOf(context.model, stop);
+    const int w = windchest();
+    const int layout = params[static_cast<size_t>(windchestByte::externalLayout(w))];
+    selectChoiceIndex(externalLayout, layout);
+    lastLayout[static_cast<size_t>(w)] = layout;
+    applySliders(positionSlidersFor(layout, highestPosition(context.model.settings),
+                                    context.model.settings.outputCount));
+    setPositions({positionOfByte(params[static_cast<size_t>(windchestByte::from(w))]),
+                  positionOfByte(params[static_cast<size_t>(windchestByte::to(w))])});
+    updateRoutingWarning();
+}
+
+void WindchestPanel::applySliders(const PositionSliders& sliders)
+{
+    fromCaption.setText(sliders.fromCaption, juce::dontSendNotification);
+    toCaption.setText(sliders.toCaption, juce::dontSendNotification);
+    from.setVisible(sliders.fromShown);
+    to.setVisible(sliders.toShown);
+    applyRange(from, sliders.fromRange);
+    applyRange(to, sliders.toRange);
+}
+
+void WindchestPanel::setPositions(Positions positions)
+{
+    from.setValue(positions.from, juce::dontSendNotification);
+    to.setValue(positions.to, juce::dontSendNotification);
+}
+
+Positions WindchestPanel::positions() const
+{
+    return {from.getValue(), to.getValue()};
+}
+
+void WindchestPanel::internalLayoutChosen()
+{
+    const int stop = context.currentStop();
+    const int layout = selectedChoiceIndex(internalLayout);
+    if (!isValidStopSlot(stop) || layout < 0)
+        return;
+    for (const int target : {stop, linkedStopOf(context.model, stop)})
+    {
+        if (target < 0)
+            continue;
+        paramsOf(context.model, target)[windchestByte::internalLayout] = static_cast<std::uint8_t>(layout);
+        context.sender.send(messages::stopParam(internalLayoutCommand,
+                                                context.model.stops[static_cast<size_t>(target)], layout));
+    }
+}
+
+void WindchestPanel::externalLayoutChosen()
+{
+    const int stop = context.currentStop();
+    const int layout = selectedChoiceIndex(externalLayout);
+    if (!isValidStopSlot(stop) || layout < 0)
+        return;
+
+    const auto& settings = context.model.settings;
+    const int highest = highestPosition(settings);
+    const auto change = changeLayout(lastLayout[static_cast<size_t>(windchest())], layout, positions(),
+                                     highest, settings.outputCount);
+    applySliders(positionSlidersFor(layout, highest, settings.outputCount));
+    setPositions(change.now);
+
+    const int w = windchest();
+    paramsOf(context.model, stop)[static_cast<size_t>(windchestByte::externalLayout(w))] =
+        static_cast<std::uint8_t>(layout);
+    storePosition(stop, windchestByte::from(w), from);
+    storePosition(stop, windchestByte::to(w), to);
+    sendWindchest(stop, {windchestByte::externalLayout(w), windchestByte::from(w), windchestByte::to(w)});
+    lastLayout[static_cast<size_t>(w)] = layout;
+
+    if (change.later)
+    {
+        from.setValue(change.later->from, juce::sendNotificationAsync);
+        to.setValue(change.later->to, juce::sendNotificationAsync);
+    }
+    updateRoutingWarning();
+}
+
+void WindchestPanel::windchestChosen()
+{
+    const int chosen = windchestSelector.getSelectedId() - 1;
+    if (!isValidWindchest(chosen))
+        return;
+    routing.voicingWindchest = chosen;
+    const int stop = context.currentStop();
+    if (currentVoiceType(context.model, stop) >= 0)
+        showWindchest(stop);
+    context.hub.repaintEditor();
+}
+
+void WindchestPanel::fromMoved()
+{
+    const int stop = context.currentStop();
+    if (!isValidStopSlot(stop))
+        return;
+    const int layout = selectedChoiceIndex(externalLayout);
+    const double limited = fromAfterMove(layout, from.getInterval(), positions());
+    if (limited != from.getValue())
+        from.setValue(limited, juce::dontSendNotification);
+
+    storePosition(stop, windchestByte::from(windchest()), from);
+    sendWindchest(stop, {windchestByte::from(windchest())});
+    checkWindchestRouting(context.model, routing, context.alerts);
+    updateRoutingWarning();
+}
+
+void WindchestPanel::toMoved()
+{
+    const int stop = context.currentStop();
+    if (!isValidStopSlot(stop))
+        return;
+    const int layout = selectedChoiceIndex(externalLayout);
+    const auto moved = toAfterMove(layout, positions(), highestPosition(context.model.settings));
+    applyRange(from, moved.fromRange);
+    if (moved.positions.from != from.getValue())
+        from.setValue(moved.positions.from, juce::sendNotificationAsync);
+    if (moved.positions.to != to.getValue())
+        to.setValue(moved.positions.to, juce::dontSendNotification);
+
+    storePosition(stop, windchestByte::to(windchest()), to);
+    storePosition(stop, windchestByte::from(windchest()), from);
+    sendWindchest(stop, {windchestByte::from(windchest()), windchestByte::to(windchest())});
+    checkWindchestRouting(context.model, routing, context.alerts);
+    updateRoutingWarning();
+}
+
+void WindchestPanel::storePosition(int stop, int byte, const juce::Slider& slider)
+{
+    paramsOf(context.model, stop)[static_cast<size_t>(byte)] =
+        static_cast<std::uint8_t>(byteOfPosition(slider.getValue()));
+}
+
+void WindchestPanel::sendWindchest(int stop, std::initializer_list<int> changedBytes)
+{
+    const int w = windchest();
+    const auto& params = paramsOf(context.model, stop);
+    const int layout = params[static_cast<size_t>(windchestByte::externalLayout(w))];
+    for (const int target : {stop, linkedStopOf(context.model, stop)})
+    {
+        if (target < 0)
+            continue;
+        auto& targetParams = paramsOf(context.model, target);
+        for (const int byte : changedBytes)
+            targetParams[static_cast<size_t>(byte)] = params[static_cast<size_t>(byte)];
+        context.sender.send(
+            messages::setStopParams38(context.model.stops[static_cast<size_t>(target)], w, layout,
+                                      targetParams[static_cast<size_t>(windchestByte::from(w))],
+                                      targetParams[static_cast<size_t>(windchestByte::to(w))]));
+    }
+}
+} // namespace orvane

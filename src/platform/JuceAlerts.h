@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Alerts.h"
+
+#include <memory>
+
+namespace orvane
+{
+// Alerts as asynchronous modal windows, made by the given look and feel (which places and
+// binds their buttons) and centred over the owner component.
+class JuceAlerts : public Alerts
+{
+public:
+    JuceAlerts(juce::LookAndFeel& lookAndFeel, juce::Component& owner);
+    ~JuceAlerts() override;
+
+    void show(const AlertRequest& request, ResultHandler onResult) override;
+    void closeCurrent() override;
+
+private:
+    juce::LookAndFeel& lookAndFeel;
+    juce::Component& owner;
+    std::unique_ptr<juce::AlertWindow> current;
+};
+} // namespace orvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/MidiPorts.h"
+
+namespace orvane
+{
+// The operating system's MIDI devices, through the framework.
+class JuceMidiPorts : public MidiPorts
+{
+public:
+    juce::StringArray inputNames() override;
+    juce::StringArray outputNames() override;
+    std::unique_ptr<Input> openInput(int index, InputCallback callback) override;
+    std::unique_ptr<Output> openOutput(int index) override;
+};
+} // namespace orvane

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "protocol/ByteView.h"
+#include "model/OrganModel.h"
+
+#include <array>
+#include <cstdint>
+
+// Every message the editor sends to the organ, each built whole as the bytes that go on the wire.
+//
+// Values from callers are data bytes. Each one is clamped to 0..127, so a value past the end of its
+// range travels as that end and never wraps round to another setting. Channel and division numbers
+// are masked to their four bits (the nibble that the status or destination byte carries); the coupler
+// nibbles are masked to three bits. No data byte ever reaches 0x80.
+//
+// A few builders address something that must exist (a voice entry, a key, an equaliser cell); when it
+// does not, they answer an empty message, which the sender leaves unsent.
+namespace orvane::messages
+{
+// ---- Link and transfer (universal and real-time) -------------------------------------------------
+
+wire::Bytes identityRequest(); // F0 7E 00 06 01 F7
+wire::Bytes editorIdentity();  // F0 7E 00 06 02 31 01 0C 00 00 v1 v2 v3 00 F7, the editor's version
+wire::Bytes activeSensing();   // FE
+wire::Bytes keepAlive();       // FE 01
+
+// The replies of a file transfer.
+enum class HandshakeCode : std::uint8_t
+{
+    wait = 0x7C,
+    cancel = 0x7D,
+    nak = 0x7E,
+    ack = 0x7F,
+};
+wire::Bytes handshake(HandshakeCode code, int packet); // F0 7E 00 code packet F7
+wire::Bytes endOfFile();                               // F0 7E 00 7B 00 F7
+
+// ---- Channel messages (channel = section index) --------------------------------------------------
+
+wire::Bytes noteOn(int channel, int note, int velocity);  // 9c note velocity
+wire::Bytes noteOff(int channel, int note, int velocity); // 8c note velocity
+wire::Bytes allNotesOff(int channel);                     // Bc 7B 00
+wire::Bytes sectionVolume(int channel, int value);        // Bc 07 value
+
+// ---- Organ-wide messages (destination 0x2F) ------------------------------------------------------
+
+wire::Bytes requestConfiguration(); // F0 31 2F 00 00 F7
+wire::Bytes transferRequest();      // F0 31 2F 00 7D F7
+wire::Bytes request50();            // F0 31 2F 00 50 F7
+
+// Voice entry voiceIndex of the stop with the stop's label and tab colour; empty for an index outside
+// the voice table.
+wire::Bytes stopVoiceEntry(const StopRecord& stop, int voiceIndex);
+
+wire::Bytes setOutputEqMode(int mode);
+// One cell of an output equaliser from the settings; `on` is given apart because a bypassed output
+// sends its cells switched off while the model keeps their flags. Empty for a cell outside the table.
+wire::Bytes setEqCell(const OrganSettings& settings, int output, int band, bool on);
+
+wire::Bytes organParam(int command, int value);
+wire::Bytes organParam2(int command, int x, int y);
+wire::Bytes organParam3(int command, int x, int y, int z);
+wire::Bytes setOutputReverbSend(int output, int side, int value);
+
+// User temperament t with its twelve deviations as offset nibble quads (54 bytes).
+wire::Bytes setTemperament(int temperament, const std::array<std::int32_t, pitchClassCount>& deviations);
+
+// Stops addressed organ-wide by their number (a byte pair).
+wire::Bytes stopPairCommand(std::uint8_t numberA, std::uint8_t numberB);
+wire::Bytes stopVoiceParam(std::uint8_t number, int param, int value);
+wire::Bytes stopPairParam(std::uint8_t numberA, std::uint8_t numberB, int value);
+
+wire::Bytes setFineTune(std::int32_t fineTune);
+// Reverb preset k as the settings page shows it (11 bytes; diffusion before early reflections).
+wire::Bytes setReverb(int presetIndex, const ReverbPreset& preset);
+wire::Bytes setCoupler(const CouplerRecord& coupler);
+wire::Bytes setConsoleSetup(const std::array<std::uint8_t, combinationSetupSize>& setup);
+
+// ---- Division messages (destination 0x20 + the stop's sectionDevice, or + the section) ----------
+
+// The plain 6-byte switch; OrganSender::stopSwitch handles the paired noise stops.
+wire::Bytes stopSwitch(const StopRecord& stop, bool on);
+wire::Bytes setKeyRange(const StopRecord& stop);     // params[0], params[1]
+wire::Bytes setStopParams21(const StopRecord& stop); // params[44], params[45]
+wire::Bytes setStopParams23(const StopRecord& stop); // params[54], params[55]
+wire::Bytes sectionStopParam(int param, const StopRecord& stop, int value);
+wire::Bytes sectionStopParam(int param, const StopRecord& stop, int x, int y);
+wire::Bytes setStopParams38(const StopRecord& stop, int a, int b, int c, int d);
+wire::Bytes stopParam(int command, const StopRecord& stop, int value);
+wire::Bytes stopParamSub(int command, int sub, const StopRecord& stop, int value);
+
+// Key curves: the header (division and code) is that of `header`, the bytes come from `source`.
+wire::Bytes setKeyBlockA(const StopRecord& header, const StopRecord& source);
+wire::Bytes setKeyBlockB(const StopRecord& header, const StopRecord& source);
+// Keys first .. first + length - 1, cut to the 72 keys; empty when no key remains.
+wire::Bytes setKeyBlockAPart(const StopRecord& header, const StopRecord& source, int first, int length);
+wire::Bytes setKeyBlockBPart(const StopRecord& header, const StopRecord& source, int first, int length);
+
+// Section settings: F0 31 (20 + s) 69 sub v F7, or with two values after sub (subs 0 and 3).
+wire::Bytes setSectionParam(int section, int sub, int value);
+wire::Bytes setSectionParam(int section, int sub, int x, int y);
+// Tremulant k of section s: param 0 depth, 1 speed, 2 amplitude, 3 shape.
+wire::Bytes setTremulant(int section, int tremulant, int param, int value);
+} // namespace orvane::messages
