@@ -1,9 +1,9 @@
 #include "editor/EditorContext.h"
 #include "editor/PageMode.h"
+#include "model/DemoOrgan.h"
 #include "pages/tuning/KeyEdit.h"
 #include "pages/tuning/TuningPage.h"
 #include "protocol/MessageSink.h"
-#include "model/DemoOrgan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,11 +62,12 @@ struct TuningBench
     std::unique_ptr<OrganModel> model = std::make_unique<OrganModel>();
     OpenSink sink;
     OrganSender sender{*model, sink};
+    EditPath edits{*model, sender};
     SilentAlerts alerts;
     VoicingHeader header;
     LinkState link;
     IdleHub hub;
-    EditorContext context{*model, sender, alerts, header, link, hub};
+    EditorContext context{*model, edits, alerts, header, link, hub};
     std::unique_ptr<TuningPage> page;
 };
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "platform/Alerts.h"
 #include "editor/EditorContext.h"
 #include "editor/LookAndFeelOrvaneEditor.h"
 #include "editor/Page.h"
 #include "editor/PageMode.h"
+#include "editor/VoicingHeader.h"
+#include "link/OrganLink.h"
 #include "link/TimerId.h"
+#include "model/OrganModel.h"
 #include "pages/keyboard/CustomMidiKeyboardComponent.h"
 #include "pages/keyboard/KeyboardViewControls.h"
 #include "pages/tuning/TuningPage.h"
+#include "platform/Alerts.h"
 #include "platform/MidiPorts.h"
-#include "link/OrganLink.h"
-#include "model/OrganModel.h"
-#include "editor/VoicingHeader.h"
 
 namespace orvane
 {
@@ -123,6 +123,7 @@ private:
     std::unique_ptr<Alerts> alerts;
     std::shared_ptr<MidiPorts> ports;
     std::unique_ptr<OrganLink> link;
+    std::unique_ptr<EditPath> edits;
     VoicingHeader header;
     std::unique_ptr<EditorContext> context;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Alerts.h"
-#include "protocol/LinkState.h"
-#include "protocol/OrganSender.h"
-#include "model/OrganModel.h"
 #include "editor/VoicingHeader.h"
+#include "model/OrganModel.h"
+#include "platform/Alerts.h"
+#include "protocol/EditPath.h"
+#include "protocol/LinkState.h"
 
 namespace orvane
 {
@@ -22,12 +22,12 @@ public:
 };
 
 // The small shared context through which every page reads and edits the organ: the model, the
-// one sender to the organ, the alerts, the header that names the current stop, the link state
-// (audition, note input) and the hub.
+// one edit path to the model and the organ, the alerts, the header that names the current stop,
+// the link state (audition, note input) and the hub.
 struct EditorContext
 {
     OrganModel& model;
-    OrganSender& sender;
+    EditPath& edits;
     Alerts& alerts;
     VoicingHeader& header;
     LinkState& link;
@@ -40,5 +40,8 @@ struct EditorContext
         const int stop = currentStop();
         return isValidStopSlot(stop) ? &model.stops[static_cast<size_t>(stop)] : nullptr;
     }
+
+    // A new edit, placed on the page shown and the current stop.
+    EditBuilder beginEdit() const { return EditBuilder(model, {hub.getPageMode(), currentStop()}); }
 };
 } // namespace orvane

@@ -9,7 +9,6 @@ namespace orvane
 {
 namespace
 {
-constexpr int pairedNoiseSwitchParam = 12;
 constexpr int midiChannelCount = 16;
 
 std::uint8_t& noteFlag(OrganModel& model, int note)
@@ -61,38 +60,5 @@ void OrganSender::requestConfiguration()
         return;
     beginDownload(model);
     send(messages::requestConfiguration());
-}
-
-std::optional<int> OrganSender::stopSwitch(int stop, bool on)
-{
-    if (!isValidStopSlot(stop) || !isOutputOpen())
-        return std::nullopt;
-    const StopRecord& record = model.stops[static_cast<std::size_t>(stop)];
-    if (record.family != pairedNoiseFamily)
-    {
-        send(messages::stopSwitch(record, on));
-        return std::nullopt;
-    }
-
-    send(messages::sectionStopParam(pairedNoiseSwitchParam, record, on ? 1 : 0));
-    const int partner = pairedPartner(stop);
-    if (partner < 0)
-        return std::nullopt;
-    StopRecord& partnerRecord = model.stops[static_cast<std::size_t>(partner)];
-    send(messages::sectionStopParam(pairedNoiseSwitchParam, partnerRecord, on ? 1 : 0));
-    partnerRecord.isOn = on ? 1 : 0;
-    return partner;
-}
-
-// The previous stop when it is a paired noise stop, else the next received one when it is; else -1.
-int OrganSender::pairedPartner(int stop) const
-{
-    const auto isPaired = [this](int slot)
-    { return model.stops[static_cast<std::size_t>(slot)].family == pairedNoiseFamily; };
-    if (stop > 0 && isPaired(stop - 1))
-        return stop - 1;
-    if (stop + 1 < receivedStopCount(model) && isPaired(stop + 1))
-        return stop + 1;
-    return -1;
 }
 } // namespace orvane

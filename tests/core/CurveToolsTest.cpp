@@ -1,7 +1,7 @@
 #include "pages/tuning/CurveTools.h"
 
+#include "protocol/EditPath.h"
 #include "protocol/MessageCatalogue.h"
-#include "protocol/OrganSender.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +245,7 @@ TEST(CurveTools, EveryToolGivesOnlyBytesFromThreeTo124EvenFromBadInput)
 {
     std::mt19937 generator(1234);
     std::uniform_int_distribution<int> byte(0, 255);
+    const auto model = std::make_unique<OrganModel>();
     for (int round = 0; round < 200; ++round)
     {
         KeyBlock curve{};
@@ -262,9 +263,10 @@ TEST(CurveTools, EveryToolGivesOnlyBytesFromThreeTo124EvenFromBadInput)
         CurveClipboard clipboard;
         clipboard.copy(curve);
         expectAllInKeyRange(*clipboard.paste(), "paste");
-        StopRecord stop;
-        storeCurve(stop, KeyEditMode::volume, curve);
-        expectAllInKeyRange(stop.keyBlockA, "store");
+        EditBuilder edit(*model);
+        storeCurve(edit, model->stops[0], KeyEditMode::volume, curve);
+        writeAfter(*model, edit.build());
+        expectAllInKeyRange(model->stops[0].keyBlockA, "store");
     }
 }
 
@@ -288,20 +290,32 @@ protected:
 
     StopRecord& stop(int slot) { return model->stops[std::size_t(slot)]; }
 
+    // Stores the curve in the stop, sending it or not, as one edit.
+    void store(StopRecord& stop, KeyEditMode mode, const KeyBlock& curve, bool send = true)
+    {
+        EditBuilder edit(*model);
+        if (send)
+            storeAndSendCurve(edit, stop, mode, curve);
+        else
+            storeCurve(edit, stop, mode, curve);
+        edits.apply(edit);
+    }
+
     std::unique_ptr<OrganModel> model = std::make_unique<OrganModel>();
     RecordingSink sink;
     OrganSender sender{*model, sink};
+    EditPath edits{*model, sender};
 };
 
 TEST_F(CurveStoreTest, EachModeStoresAndSendsItsOwnWholeBlock)
 {
     const KeyBlock curve = curveOf(80, {{9, 3}});
 
-    storeAndSendCurve(sender, stop(1), KeyEditMode::volume, curve);
+    store(stop(1), KeyEditMode::volume, curve);
     EXPECT_EQ(stop(1).keyBlockA, curve);
     EXPECT_EQ(stop(1).keyBlockB, curveOf(64));
 
-    storeAndSendCurve(sender, stop(2), KeyEditMode::pitch, curve);
+    store(stop(2), KeyEditMode::pitch, curve);
     EXPECT_EQ(stop(2).keyBlockB, curve);
     EXPECT_EQ(stop(2).keyBlockA, curveOf(64));
 
@@ -311,11 +325,11 @@ TEST_F(CurveStoreTest, EachModeStoresAndSendsItsOwnWholeBlock)
 
 TEST_F(CurveStoreTest, ResetsStoreOnlyFormAndAClosedOutputChangeTheModelAndSendNothing)
 {
-    storeCurve(stop(0), KeyEditMode::pitch, resetCurve(curveOf(90, {{1, 3}})));
+    store(stop(0), KeyEditMode::pitch, resetCurve(curveOf(90, {{1, 3}})), false);
     EXPECT_EQ(stop(0).keyBlockB, curveOf(64, {{1, 3}}));
 
     sink.open = false;
-    storeAndSendCurve(sender, stop(1), KeyEditMode::volume, curveOf(100));
+    store(stop(1), KeyEditMode::volume, curveOf(100));
     EXPECT_EQ(stop(1).keyBlockA, curveOf(100));
     EXPECT_TRUE(sink.sent.empty());
 }
@@ -326,7 +340,7 @@ TEST_F(CurveStoreTest, PasteCarriesAVolumeCurveOfOneStopIntoThePitchCurveOfAnoth
     CurveClipboard clipboard;
     clipboard.copy(stop(1).keyBlockA);
 
-    storeAndSendCurve(sender, stop(2), KeyEditMode::pitch, *clipboard.paste());
+    store(stop(2), KeyEditMode::pitch, *clipboard.paste());
     EXPECT_EQ(stop(2).keyBlockB, curveOf(90, {{6, 3}}));
     EXPECT_EQ(stop(2).keyBlockA, curveOf(64)) << "pasting in pitch mode touches only the pitch curve";
     ASSERT_EQ(sink.sent.size(), 1u);

@@ -1,8 +1,7 @@
 #include "pages/tuning/KeyCurveStore.h"
 
+#include "protocol/EditPath.h"
 #include "protocol/MessageCatalogue.h"
-#include "protocol/MessageSink.h"
-#include "protocol/OrganSender.h"
 
 #include <gtest/gtest.h>
 
@@ -46,14 +45,24 @@ struct KeyStoreTest : ::testing::Test
     }
 
     StopRecord& stop(int index) { return model->stops[std::size_t(index)]; }
-    void store(KeyEditMode mode, keycurve::KeyRange range)
+    void store(KeyEditMode mode, keycurve::KeyRange range, int stop = selected)
     {
-        storeKeyRange(sender, *model, selected, mode, work, range);
+        EditBuilder edit(*model);
+        storeKeyRange(edit, *model, stop, mode, work, range);
+        edits.apply(edit);
+    }
+
+    void switchMode(ModeCurves& curves, StopRecord* stop, const KeyFlags& muted, KeyEditMode to)
+    {
+        EditBuilder edit(*model);
+        saveCurvesForModeSwitch(curves, edit, stop, muted, to);
+        edits.apply(edit);
     }
 
     std::unique_ptr<OrganModel> model = std::make_unique<OrganModel>();
     RecordingSink sink;
     OrganSender sender{*model, sink};
+    EditPath edits{*model, sender};
     KeyBlock work{};
 };
 
@@ -139,15 +148,16 @@ TEST_F(KeyStoreTest, EveryStoredByteLiesInTheKeyRangeAndBadInputIsIgnored)
     EXPECT_EQ(sink.sent[0], messages::setKeyBlockA(stop(selected), stop(selected)));
 
     sink.sent.clear();
-    storeKeyRange(sender, *model, maxStops, KeyEditMode::volume, work, {0, 3});
-    storeKeyRange(sender, *model, -1, KeyEditMode::volume, work, {0, 3});
+    store(KeyEditMode::volume, {0, 3}, maxStops);
+    store(KeyEditMode::volume, {0, 3}, -1);
     store(KeyEditMode::volume, {9, 8});
     EXPECT_TRUE(sink.sent.empty());
 }
 
-TEST(ModeSwitchCurves, RoundTripKeepsBothCurvesAndMutesInBoth)
+TEST_F(KeyStoreTest, ModeSwitchRoundTripKeepsBothCurvesAndMutesInBoth)
 {
-    StopRecord stop{};
+    StopRecord& stop = this->stop(selected);
+    const StopRecord before = stop;
     ModeCurves curves;
     curves.volume.fill(70);
     curves.pitch.fill(50);
@@ -157,7 +167,7 @@ TEST(ModeSwitchCurves, RoundTripKeepsBothCurvesAndMutesInBoth)
     muted[8] = true; // muted in volume mode
     curves.work[8] = mutedKeyValue;
 
-    saveCurvesForModeSwitch(curves, &stop, muted, KeyEditMode::pitch);
+    switchMode(curves, &stop, muted, KeyEditMode::pitch);
     EXPECT_EQ(curves.volume[5], 90);
     EXPECT_EQ(curves.volume[8], mutedKeyValue);
     EXPECT_EQ(curves.pitch[8], mutedKeyValue);
@@ -166,17 +176,19 @@ TEST(ModeSwitchCurves, RoundTripKeepsBothCurvesAndMutesInBoth)
     // The page now shows the pitch curve; edit it and go back.
     curves.work = curves.pitch;
     curves.work[40] = 20;
-    saveCurvesForModeSwitch(curves, &stop, muted, KeyEditMode::volume);
+    switchMode(curves, &stop, muted, KeyEditMode::volume);
     EXPECT_EQ(curves.pitch[40], 20);
     EXPECT_EQ(curves.pitch[8], mutedKeyValue);
     EXPECT_EQ(curves.volume[5], 90);
     EXPECT_EQ(curves.volume[8], mutedKeyValue);
-    EXPECT_EQ(stop.keyBlockA, KeyBlock{}); // nothing was unmuted, so the stop is untouched
+    EXPECT_EQ(stop.keyBlockA, before.keyBlockA); // nothing was unmuted, so the stop is untouched
+    EXPECT_EQ(stop.keyBlockB, before.keyBlockB);
+    EXPECT_TRUE(sink.sent.empty());
 }
 
-TEST(ModeSwitchCurves, AKeyNoLongerMutedIsUnmutedEverywhere)
+TEST_F(KeyStoreTest, ModeSwitchUnmutesAKeyNoLongerMutedEverywhere)
 {
-    StopRecord stop{};
+    StopRecord& stop = this->stop(selected);
     stop.keyBlockA.fill(70);
     stop.keyBlockB.fill(50);
     stop.keyBlockA[9] = stop.keyBlockB[9] = mutedKeyValue;
@@ -184,18 +196,19 @@ TEST(ModeSwitchCurves, AKeyNoLongerMutedIsUnmutedEverywhere)
     curves.work[9] = 50; // the pitch editor no longer shows it muted
     const KeyFlags muted{};
 
-    saveCurvesForModeSwitch(curves, &stop, muted, KeyEditMode::volume);
+    switchMode(curves, &stop, muted, KeyEditMode::volume);
     EXPECT_EQ(curves.volume[9], neutralKeyValue);
     EXPECT_EQ(curves.pitch[9], neutralKeyValue);
     EXPECT_EQ(curves.work[9], neutralKeyValue);
     EXPECT_EQ(stop.keyBlockA[9], neutralKeyValue);
     EXPECT_EQ(stop.keyBlockB[9], neutralKeyValue);
     EXPECT_EQ(curves.volume[10], 70);
+    EXPECT_TRUE(sink.sent.empty());
 
     // Without a stop only the curves change.
     ModeCurves alone{KeyBlock{}, KeyBlock{}, KeyBlock{}};
     alone.pitch[3] = mutedKeyValue;
-    saveCurvesForModeSwitch(alone, nullptr, muted, KeyEditMode::pitch);
+    switchMode(alone, nullptr, muted, KeyEditMode::pitch);
     EXPECT_EQ(alone.pitch[3], neutralKeyValue);
 }
 } // namespace

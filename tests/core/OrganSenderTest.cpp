@@ -1,5 +1,7 @@
 #include "protocol/OrganSender.h"
 
+#include "protocol/EditPath.h"
+
 #include "protocol/MessageCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,7 @@ protected:
     std::unique_ptr<OrganModel> model = std::make_unique<OrganModel>();
     RecordingSink sink;
     OrganSender sender{*model, sink};
+    EditPath edits{*model, sender};
 };
 
 TEST_F(OrganSenderTest, DoesNothingWhileTheOutputIsClosed)
@@ -58,14 +61,15 @@ TEST_F(OrganSenderTest, DoesNothingWhileTheOutputIsClosed)
     sink.open = false;
 
     EXPECT_FALSE(sender.send(messages::requestConfiguration()));
-    EXPECT_EQ(sender.stopSwitch(2, true), std::nullopt);
-    EXPECT_EQ(sender.stopSwitch(0, true), std::nullopt);
+    EXPECT_EQ(edits.switchStop(2, true), std::nullopt);
+    EXPECT_EQ(edits.switchStop(0, true), std::nullopt);
     sender.noteOn(0, 60, 96);
     sender.allNotesOff();
     sender.requestConfiguration();
 
     EXPECT_TRUE(sink.sent.empty());
-    EXPECT_EQ(model->stops[1].isOn, 0); // the family-4 partner is left alone
+    EXPECT_EQ(model->stops[2].isOn, 1); // the demo organ is edited all the same
+    EXPECT_EQ(model->stops[1].isOn, 0); // but the family-4 partner is left alone
     EXPECT_EQ(model->notes.notesSounding[60], 0);
     EXPECT_EQ(model->download.stopsReceived, 6);
     EXPECT_FALSE(model->download.downloading);
@@ -78,13 +82,13 @@ TEST_F(OrganSenderTest, EmptyMessagesAreNotSent)
     ASSERT_EQ(sink.sent.size(), 1u);
 }
 
-TEST_F(OrganSenderTest, PlainStopSendsTheSwitchOnly)
+TEST_F(OrganSenderTest, PlainStopSendsTheSwitchAndKeepsItsState)
 {
     model->stops[0].isOn = 0;
-    EXPECT_EQ(sender.stopSwitch(0, true), std::nullopt);
+    EXPECT_EQ(edits.switchStop(0, true), std::nullopt);
     EXPECT_EQ(sink.sent, (std::vector<Bytes>{{0xF0, 0x31, 0x41, 0x10, 0x00, 0xF7}}));
-    EXPECT_EQ(model->stops[0].isOn, 0); // the stop's own state is the caller's
-    EXPECT_EQ(sender.stopSwitch(maxStops, true), std::nullopt);
+    EXPECT_EQ(model->stops[0].isOn, 1);
+    EXPECT_EQ(edits.switchStop(maxStops, true), std::nullopt);
     EXPECT_EQ(sink.sent.size(), 1u);
 }
 
@@ -106,7 +110,7 @@ TEST_F(OrganSenderTest, PairedNoiseStopsSwitchWithTheirPartner)
         for (auto& stop : model->stops)
             stop.isOn = c.on ? 0 : 1;
 
-        EXPECT_EQ(sender.stopSwitch(c.stop, c.on), c.partner) << c.stop;
+        EXPECT_EQ(edits.switchStop(c.stop, c.on), c.partner) << c.stop;
 
         std::vector<Bytes> expected{noiseSwitch(c.stop, c.on)};
         if (c.partner)
@@ -114,7 +118,7 @@ TEST_F(OrganSenderTest, PairedNoiseStopsSwitchWithTheirPartner)
         EXPECT_EQ(sink.sent, expected) << c.stop;
         for (int slot = 0; slot < 7; ++slot)
         {
-            const bool expectedOn = c.partner == slot ? c.on : !c.on;
+            const bool expectedOn = c.partner == slot || c.stop == slot ? c.on : !c.on;
             EXPECT_EQ(model->stops[static_cast<std::size_t>(slot)].isOn, expectedOn ? 1 : 0)
                 << c.stop << " slot " << slot;
         }
@@ -125,13 +129,13 @@ TEST_F(OrganSenderTest, PartnerIsNeverPastTheReceivedStops)
 {
     model->stops[4].family = 0;
     model->stops[5].family = 4; // the last received stop; slot 6 after it is paired but not received
-    EXPECT_EQ(sender.stopSwitch(5, true), std::nullopt);
+    EXPECT_EQ(edits.switchStop(5, true), std::nullopt);
     EXPECT_EQ(sink.sent, (std::vector<Bytes>{noiseSwitch(5, 1)}));
     EXPECT_EQ(model->stops[6].isOn, 0);
 
     sink.sent.clear();
     model->stops[0].family = 4; // first slot: no previous stop, the next one is its partner
-    EXPECT_EQ(sender.stopSwitch(0, false), 1);
+    EXPECT_EQ(edits.switchStop(0, false), 1);
     EXPECT_EQ(sink.sent, (std::vector<Bytes>{noiseSwitch(0, 0), noiseSwitch(1, 0)}));
 }
 

@@ -1,7 +1,7 @@
 #include "pages/tuning/PresetCurveFile.h"
 
+#include "protocol/EditPath.h"
 #include "protocol/MessageCatalogue.h"
-#include "protocol/OrganSender.h"
 
 #include <gtest/gtest.h>
 
@@ -228,10 +228,20 @@ protected:
         return messages::setKeyBlockAPart(sent, sent, key, 1);
     }
 
+    // Applies the preset to the stop as one edit; answers the curve now shown.
+    KeyBlock apply(KeyEditMode mode, const KeyBlock& preset)
+    {
+        EditBuilder edit(*model);
+        const KeyBlock shown = applyPresetCurve(edit, stop, mode, preset);
+        edits.apply(edit);
+        return shown;
+    }
+
     std::unique_ptr<OrganModel> model = std::make_unique<OrganModel>();
     RecordingSink sink;
     OrganSender sender{*model, sink};
-    StopRecord stop;
+    EditPath edits{*model, sender};
+    StopRecord& stop = model->stops[0];
 };
 
 TEST_F(ApplyPresetTest, VolumeModeStoresAndSendsTheWholeCurveKeptInRange)
@@ -245,7 +255,7 @@ TEST_F(ApplyPresetTest, VolumeModeStoresAndSendsTheWholeCurveKeptInRange)
     expected[5] = 4;
     const KeyBlock pitchBefore = stop.keyBlockB;
 
-    EXPECT_EQ(applyPresetCurve(sender, stop, KeyEditMode::volume, preset), expected);
+    EXPECT_EQ(apply(KeyEditMode::volume, preset), expected);
     EXPECT_EQ(stop.keyBlockA, expected);
     EXPECT_EQ(stop.keyBlockB, pitchBefore);
     EXPECT_EQ(sink.sent, std::vector<wire::Bytes>{messages::setKeyBlockA(stop, stop)});
@@ -262,11 +272,11 @@ TEST_F(ApplyPresetTest, PitchModeReplacesTheStopsMutesWithThePresets)
     volumeExpected[7] = 64;
     volumeExpected[9] = 3;
 
-    EXPECT_EQ(applyPresetCurve(sender, stop, KeyEditMode::pitch, preset), preset);
+    EXPECT_EQ(apply(KeyEditMode::pitch, preset), preset);
     EXPECT_EQ(stop.keyBlockB, preset);
     EXPECT_EQ(stop.keyBlockA, volumeExpected);
-    const std::vector<wire::Bytes> expected{messages::setKeyBlockB(stop, stop), oneVolumeKey(5, 64),
-                                            oneVolumeKey(5, 3), oneVolumeKey(7, 64), oneVolumeKey(9, 3)};
+    const std::vector<wire::Bytes> expected{messages::setKeyBlockB(stop, stop), oneVolumeKey(5, 3),
+                                            oneVolumeKey(7, 64), oneVolumeKey(9, 3)};
     EXPECT_EQ(sink.sent, expected);
 }
 

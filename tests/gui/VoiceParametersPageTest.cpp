@@ -209,6 +209,13 @@ TEST_F(VoiceParametersPageTest, ChoosingACelesteTypeLeavesDepthAtFour)
     EXPECT_EQ(fixture.sink.sent, resetThenType);
     EXPECT_EQ(stop(undaMaris).params[27], 0x44);
     EXPECT_EQ(stop(undaMaris).params[26], 0x43);
+    // One user action, one edit: the way back restores Depth 6 and the type before.
+    ASSERT_EQ(fixture.recorder.applied.size(), 1u);
+    const auto& applied = fixture.recorder.applied[0];
+    EXPECT_EQ(applied.place.page, voicingPage);
+    EXPECT_EQ(applied.place.stop, undaMaris);
+    ASSERT_EQ(applied.undoMessages.size(), 2u);
+    EXPECT_EQ(applied.undoMessages[0][7], 70);
     EXPECT_EQ(panel.findSlider(C::celesteDepth)->getValue(), 4.0);
 
     // Depth already at 4: only the type travels, and Depth stays at 4.

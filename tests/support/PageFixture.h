@@ -2,8 +2,8 @@
 
 #include "RecordingAlerts.h"
 #include "editor/EditorContext.h"
-#include "protocol/MessageSink.h"
 #include "model/DemoOrgan.h"
+#include "protocol/MessageSink.h"
 
 #include <memory>
 #include <vector>
@@ -26,7 +26,11 @@ class RecordingHub : public EditorHub
 {
 public:
     int getPageMode() const override { return pageMode; }
-    void showPage(int mode) override { pageMode = mode; shownPages.push_back(mode); }
+    void showPage(int mode) override
+    {
+        pageMode = mode;
+        shownPages.push_back(mode);
+    }
     void setKeyboardShown(bool shouldBeShown) override { keyboardShown = shouldBeShown; }
     void repaintEditor() override { ++repaints; }
 
@@ -36,12 +40,24 @@ public:
     int repaints = 0;
 };
 
+// Every edit that went through the edit path, whole.
+struct EditRecorder : EditPath::Observer
+{
+    void editApplied(const Edit& edit) override { applied.push_back(edit); }
+
+    std::vector<Edit> applied;
+};
+
 // Everything a page needs, without a main component: a model (the demo organ unless the test
 // fills it otherwise), a sender into a recording sink, recorded alerts, a header whose stop
 // selector lists the model's stops, a link state and a recording hub.
 struct PageFixture
 {
-    PageFixture() { buildDemoOrgan(*model); }
+    PageFixture()
+    {
+        buildDemoOrgan(*model);
+        edits.addObserver(recorder);
+    }
 
     // Refills the stop selector from the model and selects `stop` without notification.
     void selectStop(int stop)
@@ -52,11 +68,13 @@ struct PageFixture
 
     std::unique_ptr<OrganModel> model = std::make_unique<OrganModel>();
     RecordingSink sink;
-    OrganSender sender{ *model, sink };
+    OrganSender sender{*model, sink};
+    EditPath edits{*model, sender};
+    EditRecorder recorder;
     RecordingAlerts alerts;
     VoicingHeader header;
     LinkState link;
     RecordingHub hub;
-    EditorContext context{ *model, sender, alerts, header, link, hub };
+    EditorContext context{*model, edits, alerts, header, link, hub};
 };
 } // namespace orvane::testing

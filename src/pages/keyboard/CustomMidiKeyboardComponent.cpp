@@ -119,7 +119,7 @@ void CustomMidiKeyboardComponent::playNote(int note, bool on)
     {
         const int channel = playingChannel();
         if (channel >= 0)
-            context.sender.noteOn(channel, note, noteVelocity);
+            context.edits.noteOn(channel, note, noteVelocity);
     }
     else
     {
@@ -145,7 +145,7 @@ void CustomMidiKeyboardComponent::playInputNote(int note, bool on)
     {
         const int channel = selectedSectionChannel();
         if (channel >= 0)
-            context.sender.noteOn(channel, note, velocity);
+            context.edits.noteOn(channel, note, velocity);
     }
     else
     {
@@ -171,7 +171,7 @@ void CustomMidiKeyboardComponent::sendNoteOffOnEverySection(int note, int veloci
 {
     const int sections = std::min<int>(context.model.info.sectionCount, maxSections);
     for (int channel = 0; channel < sections; ++channel)
-        context.sender.noteOff(channel, note, velocity);
+        context.edits.noteOff(channel, note, velocity);
 }
 
 void CustomMidiKeyboardComponent::noteSounding(int note, bool on)
@@ -191,7 +191,7 @@ void CustomMidiKeyboardComponent::setShown(bool shouldBeShown)
         return;
     }
     animator.fadeOut(this, fadeMs);
-    context.sender.allNotesOff();
+    context.edits.allNotesOff();
 }
 
 void CustomMidiKeyboardComponent::setZoom(bool on)

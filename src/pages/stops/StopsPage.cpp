@@ -10,7 +10,7 @@ namespace orvane
 {
 namespace
 {
-constexpr int couplerPitch = 2;      // 8'
+constexpr int couplerPitch = 2; // 8'
 constexpr int localOnCommand = 0x20;
 constexpr int sectionRadioGroup = 3;
 constexpr int sectionFadeMs = 200;
@@ -355,8 +355,10 @@ void StopsPage::couplerClicked(int slot)
         button->setToggleState(coupler.state != 0, juce::dontSendNotification);
         return;
     }
-    coupler.state = button->getToggleState() ? 1 : 0;
-    context.sender.send(messages::setCoupler(coupler));
+    auto edit = context.beginEdit();
+    edit.set(coupler.state, static_cast<std::uint8_t>(button->getToggleState() ? 1 : 0));
+    edit.message([&coupler] { return messages::setCoupler(coupler); });
+    context.edits.apply(edit);
 }
 
 void StopsPage::voiceButtonClicked()
@@ -441,11 +443,13 @@ void StopsPage::openStopForEditing(int stop, int mode)
 void StopsPage::toggleLocalOn(int stop)
 {
     auto& record = context.model.stops[static_cast<std::size_t>(stop)];
-    record.localOn = record.localOn == 1 ? 0 : 1;
+    auto edit = context.beginEdit();
+    edit.set(record.localOn, static_cast<std::uint8_t>(record.localOn == 1 ? 0 : 1));
+    edit.message([&record] { return messages::stopParam(localOnCommand, record, record.localOn); });
+    context.edits.apply(edit);
     auto* button = getStopButton(stop);
     button->setOutlineDark(record.localOn);
     button->clearDim();
-    context.sender.send(messages::stopParam(localOnCommand, record, record.localOn));
 }
 
 // ---- Helpers -----------------------------------------------------------------------------------
@@ -467,8 +471,7 @@ void StopsPage::selectStop(int stop)
 
 void StopsPage::switchStop(int stop, bool on)
 {
-    context.model.stops[static_cast<std::size_t>(stop)].isOn = on ? 1 : 0;
-    if (const auto partner = context.sender.stopSwitch(stop, on))
+    if (const auto partner = context.edits.switchStop(stop, on, {stopsPage, stop}))
         if (auto* button = getStopButton(*partner))
             button->setToggleState(on, juce::dontSendNotification);
 }

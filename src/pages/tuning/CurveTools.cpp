@@ -1,7 +1,7 @@
 #include "pages/tuning/CurveTools.h"
 
+#include "protocol/Edit.h"
 #include "protocol/MessageCatalogue.h"
-#include "protocol/OrganSender.h"
 
 #include <algorithm>
 #include <chrono>
@@ -193,15 +193,19 @@ KeyBlock& keyBlockOf(StopRecord& stop, KeyEditMode mode)
     return mode == KeyEditMode::pitch ? stop.keyBlockB : stop.keyBlockA;
 }
 
-void storeCurve(StopRecord& stop, KeyEditMode mode, const KeyBlock& curve)
+void storeCurve(EditBuilder& edit, StopRecord& stop, KeyEditMode mode, const KeyBlock& curve)
 {
-    keyBlockOf(stop, mode) = limitedToKeyRange(curve);
+    edit.set(keyBlockOf(stop, mode), limitedToKeyRange(curve));
 }
 
-void storeAndSendCurve(OrganSender& sender, StopRecord& stop, KeyEditMode mode, const KeyBlock& curve)
+void storeAndSendCurve(EditBuilder& edit, StopRecord& stop, KeyEditMode mode, const KeyBlock& curve)
 {
-    storeCurve(stop, mode, curve);
-    sender.send(mode == KeyEditMode::pitch ? messages::setKeyBlockB(stop, stop)
-                                           : messages::setKeyBlockA(stop, stop));
+    storeCurve(edit, stop, mode, curve);
+    edit.message(
+        [&stop, mode]
+        {
+            return mode == KeyEditMode::pitch ? messages::setKeyBlockB(stop, stop)
+                                              : messages::setKeyBlockA(stop, stop);
+        });
 }
 } // namespace orvane

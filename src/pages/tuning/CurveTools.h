@@ -13,7 +13,7 @@
 
 namespace orvane
 {
-class OrganSender;
+class EditBuilder;
 
 // Which key block the key editor shows and edits.
 enum class KeyEditMode
@@ -87,7 +87,7 @@ private:
 KeyBlock& keyBlockOf(StopRecord& stop, KeyEditMode mode);
 // Stores the curve (limited to 3..124) in the stop's block of the mode and sends nothing: the
 // store-only form of Reset.
-void storeCurve(StopRecord& stop, KeyEditMode mode, const KeyBlock& curve);
+void storeCurve(EditBuilder& edit, StopRecord& stop, KeyEditMode mode, const KeyBlock& curve);
 // Stores as above and sends the whole block (SetKeyBlockA or SetKeyBlockB): the ending of every tool.
-void storeAndSendCurve(OrganSender& sender, StopRecord& stop, KeyEditMode mode, const KeyBlock& curve);
+void storeAndSendCurve(EditBuilder& edit, StopRecord& stop, KeyEditMode mode, const KeyBlock& curve);
 } // namespace orvane

@@ -1,7 +1,7 @@
 #include "pages/tuning/KeyCurveStore.h"
 
+#include "protocol/Edit.h"
 #include "protocol/MessageCatalogue.h"
-#include "protocol/OrganSender.h"
 
 #include <algorithm>
 
@@ -23,22 +23,27 @@ StopRecord* linkedStopOf(OrganModel& model, int stop)
     return &model.stops[static_cast<std::size_t>(linked)];
 }
 
-void mirrorMutes(OrganSender& sender, StopRecord& selected, StopRecord& linked, keycurve::KeyRange range)
+// Mutes of `volume` (the selected stop's volume curve as the edit leaves it) mirrored to the linked
+// stop, each key sent alone with the selected stop's bytes.
+void mirrorMutes(EditBuilder& edit, StopRecord& selected, const KeyBlock& volume, StopRecord& linked,
+                 keycurve::KeyRange range)
 {
     for (int key = range.first; key <= range.last; ++key)
     {
-        if (keyOf(selected.keyBlockA, key) == mutedKeyValue)
-            keyOf(linked.keyBlockA, key) = mutedKeyValue;
-        else if (keyOf(linked.keyBlockA, key) == mutedKeyValue)
-            keyOf(linked.keyBlockA, key) = neutralKeyValue;
+        auto& linkedKey = keyOf(linked.keyBlockA, key);
+        if (volume[static_cast<std::size_t>(key)] == mutedKeyValue)
+            edit.set(linkedKey, mutedKeyValue);
+        else if (linkedKey == mutedKeyValue)
+            edit.set(linkedKey, neutralKeyValue);
         else
             continue;
-        sender.send(messages::setKeyBlockAPart(linked, selected, key, 1));
+        edit.message([&linked, &selected, key]
+                     { return messages::setKeyBlockAPart(linked, selected, key, 1); });
     }
 }
 } // namespace
 
-void storeKeyRange(OrganSender& sender, OrganModel& model, int stop, KeyEditMode mode,
+void storeKeyRange(EditBuilder& edit, OrganModel& model, int stop, KeyEditMode mode,
                    const KeyBlock& workCurve, keycurve::KeyRange range)
 {
     const int first = std::max(range.first, 0);
@@ -49,29 +54,35 @@ void storeKeyRange(OrganSender& sender, OrganModel& model, int stop, KeyEditMode
     StopRecord& selected = model.stops[static_cast<std::size_t>(stop)];
     const KeyBlock curve = limitedToKeyRange(workCurve);
     const int count = last - first + 1;
+    KeyBlock volume = selected.keyBlockA;
     if (mode == KeyEditMode::pitch)
     {
-        selected.keyBlockB = curve;
-        sender.send(messages::setKeyBlockBPart(selected, selected, first, count));
+        edit.set(selected.keyBlockB, curve);
+        edit.message([&selected, first, count]
+                     { return messages::setKeyBlockBPart(selected, selected, first, count); });
         for (int key = first; key <= last; ++key)
         {
-            if (keyOf(selected.keyBlockB, key) != mutedKeyValue)
+            if (curve[static_cast<std::size_t>(key)] != mutedKeyValue)
                 continue;
-            keyOf(selected.keyBlockA, key) = mutedKeyValue;
-            sender.send(messages::setKeyBlockAPart(selected, selected, key, 1));
+            edit.set(keyOf(selected.keyBlockA, key), mutedKeyValue);
+            keyOf(volume, key) = mutedKeyValue;
+            edit.message([&selected, key] { return messages::setKeyBlockAPart(selected, selected, key, 1); });
         }
     }
     else
     {
-        selected.keyBlockA = curve;
-        sender.send(messages::setKeyBlockAPart(selected, selected, first, count));
+        edit.set(selected.keyBlockA, curve);
+        volume = curve;
+        edit.message([&selected, first, count]
+                     { return messages::setKeyBlockAPart(selected, selected, first, count); });
     }
 
     if (StopRecord* linked = linkedStopOf(model, stop))
-        mirrorMutes(sender, selected, *linked, {first, last});
+        mirrorMutes(edit, selected, volume, *linked, {first, last});
 }
 
-void saveCurvesForModeSwitch(ModeCurves& curves, StopRecord* stop, const KeyFlags& muted, KeyEditMode to)
+void saveCurvesForModeSwitch(ModeCurves& curves, EditBuilder& edit, StopRecord* stop, const KeyFlags& muted,
+                             KeyEditMode to)
 {
     const bool toVolume = to == KeyEditMode::volume;
     KeyBlock& entered = toVolume ? curves.volume : curves.pitch;
@@ -87,7 +98,7 @@ void saveCurvesForModeSwitch(ModeCurves& curves, StopRecord* stop, const KeyFlag
         {
             curves.work[key] = curves.volume[key] = curves.pitch[key] = neutralKeyValue;
             if (stop != nullptr)
-                stop->keyBlockA[key] = stop->keyBlockB[key] = neutralKeyValue;
+                edit.set(stop->keyBlockA[key], neutralKeyValue).set(stop->keyBlockB[key], neutralKeyValue);
         }
         left[key] = curves.work[key];
     }

@@ -1,7 +1,7 @@
 #include "pages/tuning/PresetCurveFile.h"
 
+#include "protocol/Edit.h"
 #include "protocol/MessageCatalogue.h"
-#include "protocol/OrganSender.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -143,26 +143,22 @@ PresetCurves decodePresetFile(wire::ByteView image)
 
 // ---- Applying a preset ---------------------------------------------------------------------------
 
-KeyBlock applyPresetCurve(OrganSender& sender, StopRecord& stop, KeyEditMode mode, const KeyBlock& curve)
+KeyBlock applyPresetCurve(EditBuilder& edit, StopRecord& stop, KeyEditMode mode, const KeyBlock& curve)
 {
     const KeyBlock applied = limitedToKeyRange(curve);
-    storeAndSendCurve(sender, stop, mode, applied);
+    storeAndSendCurve(edit, stop, mode, applied);
     if (mode != KeyEditMode::pitch)
         return applied;
-    const auto sendKey = [&](int key) { sender.send(messages::setKeyBlockAPart(stop, stop, key, 1)); };
+    // The volume curve's mutes follow the preset: keys muted there are unmuted, the preset's muted
+    // keys are muted; each such key is sent alone.
     for (int key = 0; key < keyCount; ++key)
     {
         std::uint8_t& volume = stop.keyBlockA[std::size_t(key)];
-        if (volume == mutedKeyValue)
-        {
-            volume = neutralKeyValue;
-            sendKey(key);
-        }
-        if (applied[std::size_t(key)] == mutedKeyValue)
-        {
-            volume = mutedKeyValue;
-            sendKey(key);
-        }
+        const bool mutedByPreset = applied[std::size_t(key)] == mutedKeyValue;
+        if (volume != mutedKeyValue && !mutedByPreset)
+            continue;
+        edit.set(volume, mutedByPreset ? mutedKeyValue : neutralKeyValue);
+        edit.message([&stop, key] { return messages::setKeyBlockAPart(stop, stop, key, 1); });
     }
     return applied;
 }

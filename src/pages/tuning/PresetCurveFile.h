@@ -8,9 +8,9 @@
 //   4      256 x 64   name slots: UTF-8 text of at most 63 bytes, then zeros
 //   16388  256 x 72   curve slots: byte k = key k (MIDI note 30 + k)
 
+#include "model/OrganModel.h"
 #include "pages/tuning/CurveTools.h"
 #include "protocol/ByteView.h"
-#include "model/OrganModel.h"
 
 #include <array>
 #include <cstddef>
@@ -22,7 +22,7 @@
 
 namespace orvane
 {
-class OrganSender;
+class EditBuilder;
 
 inline constexpr int maxPresetCurves = 256;
 inline constexpr std::size_t presetNameSlotSize = 64;
@@ -82,7 +82,7 @@ PresetCurves decodePresetFile(wire::ByteView image);
 // work curve. Volume: keyBlockA := curve, SetKeyBlockA. Pitch: keyBlockB := curve, SetKeyBlockB, then
 // the preset's mutes replace the stop's: per key, a muted key of keyBlockA is set to 64 and sent,
 // then a key holding 3 in the preset is set to 3 in keyBlockA and sent (SetKeyBlockAPart, one key).
-KeyBlock applyPresetCurve(OrganSender& sender, StopRecord& stop, KeyEditMode mode, const KeyBlock& curve);
+KeyBlock applyPresetCurve(EditBuilder& edit, StopRecord& stop, KeyEditMode mode, const KeyBlock& curve);
 
 // The preset file in the documents folder given to it (the platform's documents location in the
 // program, a temporary folder in tests).

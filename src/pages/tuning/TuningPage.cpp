@@ -1,7 +1,7 @@
 #include "pages/tuning/TuningPage.h"
 
-#include "platform/Artwork.h"
 #include "model/Vocabulary.h"
+#include "platform/Artwork.h"
 
 namespace orvane
 {
@@ -234,8 +234,9 @@ void TuningPage::keyRangeChanged(KeyView*, int firstKey, int lastKey)
     if (firstKey < 0 || lastKey >= keyCount || firstKey > lastKey)
         return;
     curves.work = keyView.getValues();
-    storeKeyRange(context.sender, context.model, context.currentStop(), keyEditMode, curves.work,
-                  {firstKey, lastKey});
+    auto edit = context.beginEdit();
+    storeKeyRange(edit, context.model, context.currentStop(), keyEditMode, curves.work, {firstKey, lastKey});
+    context.edits.apply(edit);
     if (keyEditMode == KeyEditMode::pitch)
         for (int key = firstKey; key <= lastKey; ++key)
             if (curves.work[std::size_t(key)] == mutedKeyValue)
@@ -268,7 +269,9 @@ void TuningPage::modeChosen()
 
 void TuningPage::switchCurveMode(KeyEditMode mode)
 {
-    saveCurvesForModeSwitch(curves, context.currentStopRecord(), keyView.getMuted(), mode);
+    auto edit = context.beginEdit();
+    saveCurvesForModeSwitch(curves, edit, context.currentStopRecord(), keyView.getMuted(), mode);
+    context.edits.apply(edit);
     const bool volume = mode == KeyEditMode::volume;
     keyView.setBarColour(juce::Colour(volume ? KeyView::volumeBarColour : KeyView::pitchBarColour));
     showCurve(volume ? curves.volume : curves.pitch);

@@ -81,8 +81,10 @@ void TuningPage::applyPreset()
     if (!curve)
         return;
     StopRecord* stop = context.currentStopRecord();
-    curves.work = stop != nullptr ? applyPresetCurve(context.sender, *stop, keyEditMode, *curve)
-                                  : limitedToKeyRange(*curve);
+    auto edit = context.beginEdit();
+    curves.work =
+        stop != nullptr ? applyPresetCurve(edit, *stop, keyEditMode, *curve) : limitedToKeyRange(*curve);
+    context.edits.apply(edit);
     keyView.setValues(curves.work);
     keyMarksChanged();
 }

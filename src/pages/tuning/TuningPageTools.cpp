@@ -67,10 +67,12 @@ void TuningPage::storeWorkCurve(bool send)
     StopRecord* stop = context.currentStopRecord();
     if (stop == nullptr)
         return;
+    auto edit = context.beginEdit();
     if (send)
-        storeAndSendCurve(context.sender, *stop, keyEditMode, curves.work);
+        storeAndSendCurve(edit, *stop, keyEditMode, curves.work);
     else
-        storeCurve(*stop, keyEditMode, curves.work);
+        storeCurve(edit, *stop, keyEditMode, curves.work);
+    context.edits.apply(edit);
 }
 
 // The value display follows the key it shows, and the preset choice no longer names the curve.

@@ -1,10 +1,10 @@
 #include "pages/voicing/AdvancedStopPage.h"
 
-#include "editor/PageMode.h"
-#include "protocol/MessageCatalogue.h"
 #include "editor/ChoiceBoxes.h"
 #include "editor/ControlStyles.h"
+#include "editor/PageMode.h"
 #include "pages/voicing/WindchestRules.h"
+#include "protocol/MessageCatalogue.h"
 
 namespace orvane
 {
@@ -166,9 +166,13 @@ void AdvancedStopPage::chosen(int controlIndex)
         return;
 
     auto& record = context.model.stops[static_cast<size_t>(stop)];
+    auto& byte = record.params[static_cast<size_t>(control.paramByte)];
     const int value = isEnsembleLink ? index : choiceByteOffset + index;
-    record.params[static_cast<size_t>(control.paramByte)] = static_cast<std::uint8_t>(value);
-    context.sender.send(messages::stopParamSub(control.command, control.sub, record, value));
+    auto edit = context.beginEdit();
+    edit.set(byte, static_cast<std::uint8_t>(value));
+    edit.message([&record, &byte, &control]
+                 { return messages::stopParamSub(control.command, control.sub, record, byte); });
+    context.edits.apply(edit);
     if (isEnsembleLink && onEnsembleLinkChanged)
         onEnsembleLinkChanged();
 }

@@ -71,14 +71,16 @@ void KeyRangeSelectors::chosen(juce::ComboBox& box, bool isLow)
 
     const int paramByte = isLow ? lowByte : highByte;
     const auto key = static_cast<std::uint8_t>(ordered + firstKeyNote);
+    auto edit = context.beginEdit();
     for (const int target : {stop, followsLinkedStop ? linkedStopOf(context.model, stop) : -1})
     {
         if (target < 0)
             continue;
         auto& record = context.model.stops[static_cast<size_t>(target)];
-        record.params[static_cast<size_t>(paramByte)] = key;
-        context.sender.send(message(record));
+        edit.set(record.params[static_cast<size_t>(paramByte)], key);
+        edit.message([this, &record] { return message(record); });
     }
+    context.edits.apply(edit);
     if (onChanged)
         onChanged();
 }

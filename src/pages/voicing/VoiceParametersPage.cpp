@@ -134,27 +134,25 @@ void VoiceParametersPage::controlChanged(VoiceParameterPanel& panel, VoiceContro
     auto* stop = context.currentStopRecord();
     if (stop == nullptr)
         return;
-    if (control == VoiceControl::celesteType)
-        resetCelesteDepth(panel, *stop);
-    store(*stop, control, panel.valueOf(control));
+    auto edit = context.beginEdit();
+    const auto* depth = panel.findSlider(VoiceControl::celesteDepth);
+    if (control == VoiceControl::celesteType && depth != nullptr && depth->getValue() != celesteDepthReset)
+    {
+        // A new celeste type starts from the middle depth.
+        panel.setSliderValue(VoiceControl::celesteDepth, celesteDepthReset, juce::dontSendNotification);
+        store(edit, *stop, VoiceControl::celesteDepth, celesteDepthReset);
+    }
+    store(edit, *stop, control, panel.valueOf(control));
+    context.edits.apply(edit);
 }
 
-void VoiceParametersPage::resetCelesteDepth(VoiceParameterPanel& panel, StopRecord& stop)
-{
-    const auto& depth = voiceControlDefinition(VoiceControl::celesteDepth);
-    stop.params[static_cast<std::size_t>(depth.paramIndex)] =
-        static_cast<std::uint8_t>(byteFromValue(depth.encoding, celesteDepthReset));
-    panel.setSliderValue(VoiceControl::celesteDepth, celesteDepthReset, juce::sendNotificationSync);
-}
-
-void VoiceParametersPage::store(StopRecord& stop, VoiceControl control, double value)
+void VoiceParametersPage::store(EditBuilder& edit, StopRecord& stop, VoiceControl control, double value)
 {
     const auto& definition = voiceControlDefinition(control);
     if ((definition.isChoice && value < 0.0) || !isValidStopParam(definition.paramIndex))
         return; // nothing chosen
-    const int byte = byteFromValue(definition.encoding, value);
-    stop.params[static_cast<std::size_t>(definition.paramIndex)] = static_cast<std::uint8_t>(byte);
-    for (const auto& message : voiceControlMessages(stop, control, byte))
-        context.sender.send(message);
+    auto& byte = stop.params[static_cast<std::size_t>(definition.paramIndex)];
+    edit.set(byte, static_cast<std::uint8_t>(byteFromValue(definition.encoding, value)));
+    edit.messages([&stop, &byte, control] { return voiceControlMessages(stop, control, byte); });
 }
 } // namespace orvane

@@ -66,8 +66,8 @@ private:
     void applyTuningRule(int voiceType);
     void showSectionName(const StopRecord& stop);
     void controlChanged(VoiceParameterPanel& panel, VoiceControl control);
-    void resetCelesteDepth(VoiceParameterPanel& panel, StopRecord& stop);
-    void store(StopRecord& stop, VoiceControl control, double value);
+    // Adds the byte of a control's value, and its messages, to the edit.
+    static void store(EditBuilder& edit, StopRecord& stop, VoiceControl control, double value);
 
     EditorContext& context;
     std::array<std::unique_ptr<VoiceParameterPanel>, voicePanelCount> panels;

@@ -1,11 +1,11 @@
 #include "pages/voicing/WindchestPanel.h"
 
-#include "platform/Artwork.h"
-#include "editor/PageMode.h"
-#include "protocol/MessageCatalogue.h"
 #include "editor/ChoiceBoxes.h"
 #include "editor/ControlStyles.h"
+#include "editor/PageMode.h"
 #include "editor/RoutingAlerts.h"
+#include "platform/Artwork.h"
+#include "protocol/MessageCatalogue.h"
 
 namespace orvane
 {
@@ -196,14 +196,17 @@ void WindchestPanel::internalLayoutChosen()
     const int layout = selectedChoiceIndex(internalLayout);
     if (!isValidStopSlot(stop) || layout < 0)
         return;
+    auto edit = context.beginEdit();
     for (const int target : {stop, linkedStopOf(context.model, stop)})
     {
         if (target < 0)
             continue;
-        paramsOf(context.model, target)[windchestByte::internalLayout] = static_cast<std::uint8_t>(layout);
-        context.sender.send(messages::stopParam(internalLayoutCommand,
-                                                context.model.stops[static_cast<size_t>(target)], layout));
+        auto& record = context.model.stops[static_cast<size_t>(target)];
+        auto& byte = record.params[windchestByte::internalLayout];
+        edit.set(byte, static_cast<std::uint8_t>(layout));
+        edit.message([&record, &byte] { return messages::stopParam(internalLayoutCommand, record, byte); });
     }
+    context.edits.apply(edit);
 }
 
 void WindchestPanel::externalLayoutChosen()
@@ -221,11 +224,9 @@ void WindchestPanel::externalLayoutChosen()
     setPositions(change.now);
 
     const int w = windchest();
-    paramsOf(context.model, stop)[static_cast<size_t>(windchestByte::externalLayout(w))] =
-        static_cast<std::uint8_t>(layout);
-    storePosition(stop, windchestByte::from(w), from);
-    storePosition(stop, windchestByte::to(w), to);
-    sendWindchest(stop, {windchestByte::externalLayout(w), windchestByte::from(w), windchestByte::to(w)});
+    storeWindchest(stop, {{windchestByte::externalLayout(w), static_cast<std::uint8_t>(layout)},
+                          positionByte(windchestByte::from(w), from),
+                          positionByte(windchestByte::to(w), to)});
     lastLayout[static_cast<size_t>(w)] = layout;
 
     if (change.later)
@@ -258,8 +259,7 @@ void WindchestPanel::fromMoved()
     if (limited != from.getValue())
         from.setValue(limited, juce::dontSendNotification);
 
-    storePosition(stop, windchestByte::from(windchest()), from);
-    sendWindchest(stop, {windchestByte::from(windchest())});
+    storeWindchest(stop, {positionByte(windchestByte::from(windchest()), from)});
     checkWindchestRouting(context.model, routing, context.alerts);
     updateRoutingWarning();
 }
@@ -277,35 +277,38 @@ void WindchestPanel::toMoved()
     if (moved.positions.to != to.getValue())
         to.setValue(moved.positions.to, juce::dontSendNotification);
 
-    storePosition(stop, windchestByte::to(windchest()), to);
-    storePosition(stop, windchestByte::from(windchest()), from);
-    sendWindchest(stop, {windchestByte::from(windchest()), windchestByte::to(windchest())});
+    storeWindchest(stop, {positionByte(windchestByte::to(windchest()), to),
+                          positionByte(windchestByte::from(windchest()), from)});
     checkWindchestRouting(context.model, routing, context.alerts);
     updateRoutingWarning();
 }
 
-void WindchestPanel::storePosition(int stop, int byte, const juce::Slider& slider)
+WindchestPanel::WindchestByte WindchestPanel::positionByte(int byte, const juce::Slider& slider)
 {
-    paramsOf(context.model, stop)[static_cast<size_t>(byte)] =
-        static_cast<std::uint8_t>(byteOfPosition(slider.getValue()));
+    return {byte, static_cast<std::uint8_t>(byteOfPosition(slider.getValue()))};
 }
 
-void WindchestPanel::sendWindchest(int stop, std::initializer_list<int> changedBytes)
+void WindchestPanel::storeWindchest(int stop, std::initializer_list<WindchestByte> changes)
 {
+    // The linked stop takes the same bytes; each stop's message carries the current stop's layout.
     const int w = windchest();
-    const auto& params = paramsOf(context.model, stop);
-    const int layout = params[static_cast<size_t>(windchestByte::externalLayout(w))];
+    const auto& layout = paramsOf(context.model, stop)[static_cast<size_t>(windchestByte::externalLayout(w))];
+    auto edit = context.beginEdit();
     for (const int target : {stop, linkedStopOf(context.model, stop)})
     {
         if (target < 0)
             continue;
-        auto& targetParams = paramsOf(context.model, target);
-        for (const int byte : changedBytes)
-            targetParams[static_cast<size_t>(byte)] = params[static_cast<size_t>(byte)];
-        context.sender.send(
-            messages::setStopParams38(context.model.stops[static_cast<size_t>(target)], w, layout,
-                                      targetParams[static_cast<size_t>(windchestByte::from(w))],
-                                      targetParams[static_cast<size_t>(windchestByte::to(w))]));
+        auto& record = context.model.stops[static_cast<size_t>(target)];
+        for (const auto& change : changes)
+            edit.set(record.params[static_cast<size_t>(change.byte)], change.value);
+        edit.message(
+            [&record, &layout, w]
+            {
+                return messages::setStopParams38(record, w, layout,
+                                                 record.params[static_cast<size_t>(windchestByte::from(w))],
+                                                 record.params[static_cast<size_t>(windchestByte::to(w))]);
+            });
     }
+    context.edits.apply(edit);
 }
 } // namespace orvane

@@ -2,8 +2,8 @@
 
 #include "editor/EditorContext.h"
 #include "editor/Page.h"
-#include "pages/voicing/KeyRangeSelectors.h"
 #include "model/RoutingChecks.h"
+#include "pages/voicing/KeyRangeSelectors.h"
 #include "pages/voicing/WindchestRules.h"
 
 #include <array>
@@ -68,10 +68,15 @@ private:
     void windchestChosen();
     void fromMoved();
     void toMoved();
-    void storePosition(int stop, int byte, const juce::Slider& slider);
-    // Copies the changed bytes of the stop's windchest to its linked stop, then sends the windchest
-    // (layout, From, To) for both; the linked stop gets the stop's layout with its own positions.
-    void sendWindchest(int stop, std::initializer_list<int> changedBytes);
+    struct WindchestByte
+    {
+        int byte;
+        std::uint8_t value;
+    };
+    // The byte of a From/To slider's position.
+    static WindchestByte positionByte(int byte, const juce::Slider& slider);
+    // Stores windchest bytes of the stop and its linked stop and sends both, as one edit.
+    void storeWindchest(int stop, std::initializer_list<WindchestByte> changes);
 
     EditorContext& context;
     RoutingCheckState routing;

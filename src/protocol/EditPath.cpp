@@ -1,0 +1,74 @@
+#include "protocol/EditPath.h"
+
+#include "protocol/MessageCatalogue.h"
+
+#include <algorithm>
+
+namespace orvane
+{
+namespace
+{
+constexpr int pairedNoiseSwitchParam = 12;
+} // namespace
+
+void EditPath::apply(const Edit& edit)
+{
+    if (edit.isEmpty())
+        return;
+    writeAfter(model, edit);
+    for (const auto& message : edit.messages)
+        sender.send(message);
+    for (auto* observer : observers)
+        observer->editApplied(edit);
+}
+
+std::optional<int> EditPath::switchStop(int stop, bool on, EditPlace place)
+{
+    if (!isValidStopSlot(stop))
+        return std::nullopt;
+    const std::uint8_t state = on ? 1 : 0;
+    auto& record = model.stops[static_cast<std::size_t>(stop)];
+    EditBuilder edit(model, place);
+    edit.set(record.isOn, state);
+
+    const int partner = record.family == pairedNoiseFamily && isOutputOpen() ? pairedPartner(stop) : -1;
+    if (record.family != pairedNoiseFamily)
+    {
+        edit.message([&record] { return messages::stopSwitch(record, record.isOn != 0); });
+    }
+    else
+    {
+        edit.message([&record]
+                     { return messages::sectionStopParam(pairedNoiseSwitchParam, record, record.isOn); });
+        if (partner >= 0)
+        {
+            auto& partnerRecord = model.stops[static_cast<std::size_t>(partner)];
+            edit.set(partnerRecord.isOn, state);
+            edit.message(
+                [&partnerRecord] {
+                    return messages::sectionStopParam(pairedNoiseSwitchParam, partnerRecord,
+                                                      partnerRecord.isOn);
+                });
+        }
+    }
+    apply(edit);
+    return partner >= 0 ? std::optional<int>(partner) : std::nullopt;
+}
+
+void EditPath::removeObserver(Observer& observer)
+{
+    observers.erase(std::remove(observers.begin(), observers.end(), &observer), observers.end());
+}
+
+// The previous stop when it is a paired noise stop, else the next received one when it is; else -1.
+int EditPath::pairedPartner(int stop) const
+{
+    const auto isPaired = [this](int slot)
+    { return model.stops[static_cast<std::size_t>(slot)].family == pairedNoiseFamily; };
+    if (stop > 0 && isPaired(stop - 1))
+        return stop - 1;
+    if (stop + 1 < receivedStopCount(model) && isPaired(stop + 1))
+        return stop + 1;
+    return -1;
+}
+} // namespace orvane

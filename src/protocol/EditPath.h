@@ -1,0 +1,53 @@
+#pragma once
+
+#include "protocol/Edit.h"
+#include "protocol/OrganSender.h"
+
+#include <optional>
+#include <vector>
+
+namespace orvane
+{
+// The one way the user's edits reach the model and the organ: each edit is applied whole (its new
+// bytes written into the model, then its messages sent) and then shown to the observers, which is
+// where the edit history and the traffic log listen. Notes go out through here too, unrecorded.
+class EditPath
+{
+public:
+    class Observer
+    {
+    public:
+        virtual ~Observer() = default;
+        virtual void editApplied(const Edit& edit) = 0;
+    };
+
+    EditPath(OrganModel& model, OrganSender& sender) : model(model), sender(sender) {}
+
+    OrganModel& getModel() { return model; }
+    bool isOutputOpen() const { return sender.isOutputOpen(); }
+
+    // Writes the edit's new bytes into the model and sends its messages, once.
+    void apply(const Edit& edit);
+    void apply(const EditBuilder& builder) { apply(builder.build()); }
+
+    // Draws (on) or retires stop slot `stop`. A stop of the paired noise family is switched with a
+    // section stop parameter instead of the switch message, and so is its partner (the previous
+    // stop when it is of that family, else the next received one when it is), while an output is
+    // open. Answers the partner whose state changed with it.
+    std::optional<int> switchStop(int stop, bool on, EditPlace place = {});
+
+    void noteOn(int channel, int note, int velocity) { sender.noteOn(channel, note, velocity); }
+    void noteOff(int channel, int note, int velocity) { sender.noteOff(channel, note, velocity); }
+    void allNotesOff() { sender.allNotesOff(); }
+
+    void addObserver(Observer& observer) { observers.push_back(&observer); }
+    void removeObserver(Observer& observer);
+
+private:
+    int pairedPartner(int stop) const;
+
+    OrganModel& model;
+    OrganSender& sender;
+    std::vector<Observer*> observers;
+};
+} // namespace orvane
