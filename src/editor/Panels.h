@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace orvane
+{
+// The rounded group panels that frame a page's controls on the organ façade.
+namespace panels
+{
+// The usual fill of a panel: a translucent grey running across the whole window.
+juce::ColourGradient standardFill();
+// The lighter fill of the value half of a voicing row.
+juce::ColourGradient lightFill();
+
+// Fills the rounded rectangle with `fill` (corner 8) and strokes its outline, 2 pixels wide.
+void drawPanel(juce::Graphics& g, juce::Rectangle<int> area,
+               const juce::ColourGradient& fill = standardFill());
+} // namespace panels
+} // namespace orvane
