@@ -1,5 +1,6 @@
 # Shared set-up of the README's commands: installs what the build needs and configures build/.
-# Sourced by scripts/run, scripts/test, scripts/bench and scripts/fuzz.
+# Sourced by scripts/run, scripts/test, scripts/bench, scripts/fuzz, scripts/package and
+# scripts/check-format.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,6 +11,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config juce-modules-source
     libxinerama-dev libxcursor-dev libxext-dev libpng-dev libjpeg-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev)
 WINDOW_TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils)
+FORMAT_PACKAGES=(clang-format)
+# dpkg-shlibdeps (dpkg-dev) finds the package's run-time libraries; CPack finds the programs with file.
+PACKAGE_PACKAGES=(dpkg-dev file)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -14,6 +14,14 @@ constexpr float labelOutlineThickness = 2.0f;
 constexpr int alertMargin = 25;
 const juce::Point<int> alertButtonShift{25, 40};
 constexpr juce::uint32 alertButtonColour = 0xff272727;
+constexpr float alertCornerSize = 4.0f;
+constexpr float alertOutlineThickness = 2.0f;
+// The icon is a translucent square picture in the top-left corner of the alert's content, reaching
+// a tenth of its size out into the margin; the text starts right of its column.
+constexpr int alertIconMaximumSize = 130;
+constexpr int alertIconColumnWidth = 80;
+static_assert(alertIconMaximumSize / 10 + alertOutlineThickness < alertMargin,
+              "the icon must fit in the margin");
 
 struct ColourEntry
 {
@@ -35,6 +43,36 @@ constexpr ColourEntry editorColours[] = {
     {juce::Slider::textBoxBackgroundColourId, 0xff272727},
     {juce::AlertWindow::backgroundColourId, 0xff272727},
 };
+
+// A warning triangle, or a circle for information and questions, with its sign cut out.
+juce::Path alertIcon(juce::MessageBoxIconType type, juce::Rectangle<float> area)
+{
+    juce::Path icon;
+    const bool warning = type == juce::MessageBoxIconType::WarningIcon;
+    if (warning)
+    {
+        icon.addTriangle(area.getCentreX(), area.getY(), area.getRight(), area.getBottom(), area.getX(),
+                         area.getBottom());
+        icon = icon.createPathWithRoundedCorners(5.0f);
+    }
+    else
+    {
+        icon.addEllipse(area);
+    }
+
+    const char* sign = warning ? "!" : type == juce::MessageBoxIconType::InfoIcon ? "i" : "?";
+    juce::GlyphArrangement glyphs;
+    glyphs.addFittedText({area.getHeight() * 0.9f, juce::Font::bold}, sign, area.getX(), area.getY(),
+                         area.getWidth(), area.getHeight(), juce::Justification::centred, 1);
+    glyphs.createPath(icon);
+    icon.setUsingNonZeroWinding(false);
+    return icon;
+}
+
+juce::Colour alertIconColour(juce::MessageBoxIconType type)
+{
+    return juce::Colour(type == juce::MessageBoxIconType::WarningIcon ? 0x66ff2a00 : 0x6600b0b9);
+}
 } // namespace
 
 int knobFrame(double value, double minimum, double maximum)
@@ -119,6 +157,32 @@ LookAndFeelOrvaneEditor::createAlertWindow(const juce::String& title, const juce
         }
     }
     return window;
+}
+
+// The window lays its text out for the box it had before createAlertWindow widened it; that box is
+// drawn here inside the margin, so that the icon, which reaches out of the box's corner, shows whole.
+void LookAndFeelOrvaneEditor::drawAlertBox(juce::Graphics& g, juce::AlertWindow& alert,
+                                           const juce::Rectangle<int>& textArea, juce::TextLayout& textLayout)
+{
+    const auto box = alert.getLocalBounds().toFloat().reduced(alertOutlineThickness / 2);
+    g.setColour(alert.findColour(juce::AlertWindow::backgroundColourId));
+    g.fillRoundedRectangle(box, alertCornerSize);
+    g.setColour(alert.findColour(juce::AlertWindow::outlineColourId));
+    g.drawRoundedRectangle(box, alertCornerSize, alertOutlineThickness);
+
+    const auto content = alert.getLocalBounds().reduced(alertMargin);
+    auto text = textArea + content.getPosition();
+    if (const auto type = alert.getAlertType(); type != juce::MessageBoxIconType::NoIcon)
+    {
+        const int size = juce::jmin(alertIconMaximumSize, content.getHeight());
+        const auto icon = juce::Rectangle<int>(size, size)
+                              .withPosition(content.getPosition() - juce::Point<int>(size / 10, size / 10));
+        g.setColour(alertIconColour(type));
+        g.fillPath(alertIcon(type, icon.toFloat()));
+        text.removeFromLeft(alertIconColumnWidth);
+    }
+    g.setColour(alert.findColour(juce::AlertWindow::textColourId));
+    textLayout.draw(g, text.toFloat());
 }
 
 juce::Font LookAndFeelOrvaneEditor::getPopupMenuFont()

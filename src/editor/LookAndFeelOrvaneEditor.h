@@ -12,8 +12,7 @@ constexpr int knobFrameCount = 128;
 int knobFrame(double value, double minimum, double maximum);
 
 // The editor's own look: the dark framework look with bold button and menu texts, rounded labels,
-// pictured knobs and alert windows with a wider margin. The alert box itself keeps the
-// framework's drawing.
+// pictured knobs and alert windows with a wider margin, inside which their icon shows whole.
 class LookAndFeelOrvaneEditor : public juce::LookAndFeel_V4
 {
 public:
@@ -32,6 +31,8 @@ public:
                                          const juce::String& button1, const juce::String& button2,
                                          const juce::String& button3, juce::MessageBoxIconType iconType,
                                          int numButtons, juce::Component* associatedComponent) override;
+    void drawAlertBox(juce::Graphics&, juce::AlertWindow&, const juce::Rectangle<int>& textArea,
+                      juce::TextLayout&) override;
 
     juce::Font getPopupMenuFont() override;
     juce::Font getComboBoxFont(juce::ComboBox&) override;

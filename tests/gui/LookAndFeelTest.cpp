@@ -41,16 +41,22 @@ juce::Image paint(juce::Component& component)
     return image;
 }
 
-// The smallest rectangle holding every pixel brighter than half grey.
-juce::Rectangle<int> brightArea(const juce::Image& image)
+// The smallest rectangle holding every pixel whose colour is `wanted`.
+template <typename Predicate> juce::Rectangle<int> areaWhere(const juce::Image& image, Predicate wanted)
 {
     juce::Rectangle<int> area;
     for (int y = 0; y < image.getHeight(); ++y)
         for (int x = 0; x < image.getWidth(); ++x)
-            if (image.getPixelAt(x, y).getAlpha() > 0 && image.getPixelAt(x, y).getBrightness() > 0.5f)
+            if (wanted(image.getPixelAt(x, y)))
                 area = area.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1)
                                       : area.getUnion(juce::Rectangle<int>(x, y, 1, 1));
     return area;
+}
+
+// The smallest rectangle holding every pixel brighter than half grey.
+juce::Rectangle<int> brightArea(const juce::Image& image)
+{
+    return areaWhere(image, [](juce::Colour c) { return c.getAlpha() > 0 && c.getBrightness() > 0.5f; });
 }
 
 template <typename T> T* findChild(juce::Component& parent)
@@ -211,6 +217,17 @@ protected:
         return const_cast<juce::Displays&>(juce::Desktop::getInstance().getDisplays());
     }
 
+    // An alert window of the editor's look with one to three buttons.
+    std::unique_ptr<juce::AlertWindow> alertWith(const std::vector<const char*>& buttons,
+                                                 juce::MessageBoxIconType icon, const char* title = "Title",
+                                                 const char* text = "Message")
+    {
+        const auto button = [&buttons](size_t i)
+        { return i < buttons.size() ? juce::String(buttons[i]) : juce::String(); };
+        return std::unique_ptr<juce::AlertWindow>(lookAndFeel.createAlertWindow(
+            title, text, button(0), button(1), button(2), icon, static_cast<int>(buttons.size()), nullptr));
+    }
+
     LookAndFeelOrvaneEditor lookAndFeel;
     bool lentScreen = false;
 };
@@ -230,11 +247,7 @@ TEST_F(AlertWindowLook, ButtonsAnswerTheirKeys)
     };
     for (const auto& c : cases)
     {
-        const auto text = [&c](size_t i)
-        { return i < c.buttons.size() ? juce::String(c.buttons[i]) : juce::String(); };
-        std::unique_ptr<juce::AlertWindow> window(lookAndFeel.createAlertWindow(
-            "Title", "Message", text(0), text(1), text(2), juce::MessageBoxIconType::QuestionIcon,
-            static_cast<int>(c.buttons.size()), nullptr));
+        const auto window = alertWith(c.buttons, juce::MessageBoxIconType::QuestionIcon);
         ASSERT_EQ(window->getNumButtons(), static_cast<int>(c.buttons.size()));
         for (size_t i = 0; i < c.buttons.size(); ++i)
         {
@@ -269,6 +282,37 @@ TEST_F(AlertWindowLook, WindowHasAWiderMarginAndLowerDarkButtons)
         EXPECT_EQ(button->getBounds(), referenceButton->getBounds().translated(25, 40))
             << button->getBounds().toString();
         EXPECT_EQ(button->findColour(juce::TextButton::buttonColourId).getARGB(), 0xff272727u);
+    }
+}
+
+TEST_F(AlertWindowLook, IconShowsWholeInsideTheWindow)
+{
+    struct Case
+    {
+        juce::MessageBoxIconType icon;
+        std::vector<const char*> buttons;
+        const char* text;
+    };
+    const Case cases[] = {
+        {juce::MessageBoxIconType::WarningIcon,
+         {"Retry", "Demo", "Cancel"},
+         "Device not found!\nPlease, check USB connection and retry or run in DEMO mode  "},
+        {juce::MessageBoxIconType::InfoIcon, {"OK"}, "Message"},
+        {juce::MessageBoxIconType::QuestionIcon, {"Yes", "No"}, "Message"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.buttons.front());
+        const auto window = alertWith(c.buttons, c.icon, "Connection Failed", c.text);
+        window->setLookAndFeel(&lookAndFeel); // as the editor's alerts do
+        const auto image = paint(*window);
+
+        // The icon is the only coloured thing in the grey window, and a large one. Where the
+        // window's edge cuts it off, its pixels run up to the edge.
+        const auto icon = areaWhere(image, [](juce::Colour colour) { return colour.getSaturation() > 0.3f; });
+        ASSERT_GE(icon.getHeight(), 80) << icon.toString();
+        EXPECT_TRUE(image.getBounds().reduced(4).contains(icon))
+            << icon.toString() << " in " << image.getBounds().toString();
     }
 }
 
