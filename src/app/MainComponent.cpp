@@ -1,16 +1,16 @@
 #include "app/MainComponent.h"
 
-#include "platform/Artwork.h"
 #include "app/EditorSplashScreen.h"
 #include "link/InternalMessage.h"
+#include "model/DemoOrgan.h"
+#include "pages/stops/StopsPage.h"
+#include "pages/voicing/AdvancedStopPage.h"
+#include "pages/voicing/VoiceParametersPage.h"
+#include "pages/voicing/WindchestPanel.h"
+#include "platform/Artwork.h"
 #include "platform/JuceAlerts.h"
 #include "platform/JuceMidiPorts.h"
 #include "protocol/MessageCatalogue.h"
-#include "model/DemoOrgan.h"
-#include "pages/voicing/AdvancedStopPage.h"
-#include "pages/stops/StopsPage.h"
-#include "pages/voicing/VoiceParametersPage.h"
-#include "pages/voicing/WindchestPanel.h"
 
 namespace orvane
 {
@@ -24,8 +24,8 @@ constexpr int splashDurationMs = 4000;
 constexpr int orchestralPanelNumber = 3;
 
 // Picture sets of the six tab buttons, in tab order (STOPS, VOICING, TUNING, SETUP, OUTPUTS, TOOLS).
-constexpr const char* tabPictureNames[tabCount] = { "edit", "voices", "tuning", "setup", "output", "settings" };
-constexpr const char* tabTitles[tabCount] = { "STOPS", "VOICING", "TUNING", "SETUP", "OUTPUTS", "TOOLS" };
+constexpr const char* tabPictureNames[tabCount] = {"edit", "voices", "tuning", "setup", "output", "settings"};
+constexpr const char* tabTitles[tabCount] = {"STOPS", "VOICING", "TUNING", "SETUP", "OUTPUTS", "TOOLS"};
 
 void setButtonPictures(juce::ImageButton& button, const juce::String& baseName)
 {
@@ -38,9 +38,8 @@ void setButtonPictures(juce::ImageButton& button, const juce::String& baseName)
 MainComponent::Environment MainComponent::Environment::forDesktop()
 {
     Environment environment;
-    environment.makeAlerts = [](juce::LookAndFeel& laf, juce::Component& owner) {
-        return std::make_unique<JuceAlerts>(laf, owner);
-    };
+    environment.makeAlerts = [](juce::LookAndFeel& laf, juce::Component& owner)
+    { return std::make_unique<JuceAlerts>(laf, owner); };
     environment.ports = std::make_shared<JuceMidiPorts>();
     environment.showSplash = true;
     return environment;
@@ -51,8 +50,7 @@ MainComponent::MainComponent(Environment environment)
 {
     alerts = environment.makeAlerts(lookAndFeel, *this);
     link = std::make_unique<OrganLink>(*ports, *model, *alerts, static_cast<OrganLink::Owner&>(*this));
-    context = std::make_unique<EditorContext>(
-        EditorContext{ *model, link->getSender(), *alerts, header, link->getState(), *this });
+    context.reset(new EditorContext{*model, link->getSender(), *alerts, header, link->getState(), *this});
 
     createHeaderButtons();
     createPages(std::move(environment.tuning));
@@ -63,9 +61,7 @@ MainComponent::MainComponent(Environment environment)
 
     keyboard = std::make_unique<CustomMidiKeyboardComponent>(*context);
     addChildComponent(*keyboard);
-    keyboard->onNoteSounding = [this](int note, bool on) { tuning->keyView.setSounding(note - firstKeyNote, on); };
-    tuning->onKeyMarksChanged = [this] { keyboard->refreshKeyMarks(); };
-    keyboardViewControls = std::make_unique<KeyboardViewControls>(*keyboard);
+    keyboardViewControls = std::make_unique<KeyboardViewControls>(*context);
     pages[toolsPage]->addAndMakeVisible(*keyboardViewControls);
 
     setWantsKeyboardFocus(true);
@@ -83,11 +79,8 @@ MainComponent::~MainComponent()
     stopTimer(enableComponentTimer);
     keyboardViewControls = nullptr;
     keyboard = nullptr;
-    tuning = nullptr;
     for (auto& page : pages)
         page = nullptr;
-    windchestPanel = nullptr;
-    voiceParametersPage = nullptr;
     link = nullptr;
     alerts = nullptr;
 }
@@ -119,9 +112,7 @@ void MainComponent::createPages(TuningPage::Environment tuningEnvironment)
 {
     pages[stopsPage] = std::make_unique<StopsPage>(*context);
     createVoicingPages();
-    auto tuningPageOwned = std::make_unique<TuningPage>(*context, std::move(tuningEnvironment));
-    tuning = tuningPageOwned.get();
-    pages[tuningPage] = std::move(tuningPageOwned);
+    pages[tuningPage] = std::make_unique<TuningPage>(*context, std::move(tuningEnvironment));
     for (auto& page : pages)
     {
         if (page == nullptr)
@@ -136,24 +127,25 @@ void MainComponent::createVoicingPages()
 {
     // The voicing page: the parameter panels above, the windchest below. The panels' refresh
     // pairs a basic voice's stop with its neighbour before the windchest mirrors onto it.
-    voiceParametersPage = std::make_unique<VoiceParametersPage>(*context, lookAndFeel);
+    auto voiceParametersPage = std::make_unique<VoiceParametersPage>(*context, lookAndFeel);
     voiceParametersPage->setBounds(0, 0, width, VoiceParametersPage::height);
-    voiceParametersPage->onTuningTabEnabled = [this](bool enabled) {
-        if (tabButtons[stopsPage].isEnabled())
-            tabButtons[tuningPage].setEnabled(enabled);
-    };
-    windchestPanel = std::make_unique<WindchestPanel>(*context);
+    tuningTabSubscription = context->topics.tuningTabAllowed.subscribe(
+        [this](bool enabled)
+        {
+            if (tabButtons[stopsPage].isEnabled())
+                tabButtons[tuningPage].setEnabled(enabled);
+        });
+    voicePanelSubscription =
+        context->topics.voicePanelShown.subscribe([this](int number) { shownVoicePanel = number; });
+    auto windchestPanel = std::make_unique<WindchestPanel>(*context);
     windchestPanel->setBounds(0, 0, width, height - headerHeight);
-    windchestPanel->onKeyRangeChanged = [this] { keyboard->refreshKeyMarks(); };
 
     auto voicing = std::make_unique<CompositePage>();
-    voicing->addPart(*voiceParametersPage);
-    voicing->addPart(*windchestPanel);
+    voicing->addPart(std::move(voiceParametersPage));
+    voicing->addPart(std::move(windchestPanel));
     pages[voicingPage] = std::move(voicing);
 
-    auto advanced = std::make_unique<AdvancedStopPage>(*context);
-    advanced->onEnsembleLinkChanged = [this] { voiceParametersPage->applyEnsembleRescaleRule(); };
-    pages[advancedStopPage] = std::move(advanced);
+    pages[advancedStopPage] = std::make_unique<AdvancedStopPage>(*context);
 }
 
 void MainComponent::openSplashScreen()
@@ -186,7 +178,11 @@ void MainComponent::reset()
     pageMode = stopsPage;
     keyboard->resetKeyDisplay();
     for (auto& page : pages)
-        page->setVisible(false);
+        if (page->isVisible())
+        {
+            page->setVisible(false);
+            page->pageHidden();
+        }
     fadeToPage(stopsPage);
     tabButtons[stopsPage].setToggleState(true, juce::dontSendNotification);
     setEnabled(false);
@@ -219,8 +215,9 @@ void MainComponent::currentStopChanged()
     const int voice = currentVoiceIndex(record);
     if (voice < 0)
         return; // a stop without a current voice leaves the voice and the panels as they were
-    header.voiceLabel.setText(juce::String(std::string(textOf(record.voices[static_cast<size_t>(voice)].name))),
-                              juce::dontSendNotification);
+    header.voiceLabel.setText(
+        juce::String(std::string(textOf(record.voices[static_cast<size_t>(voice)].name))),
+        juce::dontSendNotification);
     for (int mode = 0; mode < pageCount; ++mode)
         if (mode != stopsPage)
             pages[static_cast<size_t>(mode)]->currentStopChanged(stop);
@@ -243,11 +240,17 @@ void MainComponent::fadeToPage(int mode)
     {
         auto& page = *pages[static_cast<size_t>(i)];
         if (i != mode && page.isVisible())
+        {
             animator.fadeOut(&page, pageFadeMs);
+            page.pageHidden();
+        }
     }
     auto& shown = *pages[static_cast<size_t>(mode)];
     if (!shown.isVisible())
+    {
         animator.fadeIn(&shown, pageFadeMs);
+        shown.pageShown();
+    }
     pageMode = mode;
     repaint();
 }
@@ -422,7 +425,7 @@ void MainComponent::switchToNextTab()
     if (pageMode >= tabCount)
         return;
     int next = (pageMode + 1) % tabCount;
-    if (next == tuningPage && voiceParametersPage->panelNumber() == orchestralPanelNumber)
+    if (next == tuningPage && shownVoicePanel == orchestralPanelNumber)
         next = setupPage; // orchestral voices have no key curves to tune
     tabButtons[static_cast<size_t>(next)].setToggleState(true, juce::sendNotificationSync);
 }
@@ -477,7 +480,7 @@ bool MainComponent::keyPressed(const juce::KeyPress& key)
     }
     if (key == juce::KeyPress('1', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier, 0))
     {
-        tuning->toggleCoarseStep();
+        context->topics.coarseStepToggled.publish();
         return true;
     }
     if (key.getTextCharacter() == 'a')

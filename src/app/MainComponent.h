@@ -1,24 +1,18 @@
 #pragma once
 
-#include "platform/Alerts.h"
 #include "editor/EditorContext.h"
 #include "editor/LookAndFeelOrvaneEditor.h"
 #include "editor/Page.h"
 #include "editor/PageMode.h"
+#include "editor/VoicingHeader.h"
+#include "link/OrganLink.h"
 #include "link/TimerId.h"
+#include "model/OrganModel.h"
 #include "pages/keyboard/CustomMidiKeyboardComponent.h"
 #include "pages/keyboard/KeyboardViewControls.h"
 #include "pages/tuning/TuningPage.h"
+#include "platform/Alerts.h"
 #include "platform/MidiPorts.h"
-#include "link/OrganLink.h"
-#include "model/OrganModel.h"
-#include "editor/VoicingHeader.h"
-
-namespace orvane
-{
-class VoiceParametersPage;
-class WindchestPanel;
-} // namespace orvane
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -131,13 +125,13 @@ private:
     std::array<std::unique_ptr<Page>, pageCount> pages;
     std::unique_ptr<CustomMidiKeyboardComponent> keyboard;
     std::unique_ptr<KeyboardViewControls> keyboardViewControls;
-    std::unique_ptr<VoiceParametersPage> voiceParametersPage;
-    std::unique_ptr<WindchestPanel> windchestPanel;
-    TuningPage* tuning = nullptr;
 
     int pageMode = stopsPage;
     int rememberedStop = 0;
     bool modelChangedPending = false;
+    int shownVoicePanel = -1;
+    Subscription tuningTabSubscription;
+    Subscription voicePanelSubscription;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };

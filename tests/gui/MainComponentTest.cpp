@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 #include "link/InternalMessage.h"
+#include "pages/stops/StopsPage.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +89,8 @@ TEST(MainComponent, SpaceSwitchesToTheNextTabOnlyWhileTheLinkIsWanted)
         int from;
         int to;
     };
-    for (const auto& step : { Case{ stopsPage, voicingPage }, Case{ setupPage, outputsPage },
-                              Case{ toolsPage, stopsPage }, Case{ advancedStopPage, advancedStopPage } })
+    for (const auto& step : {Case{stopsPage, voicingPage}, Case{setupPage, outputsPage},
+                             Case{toolsPage, stopsPage}, Case{advancedStopPage, advancedStopPage}})
     {
         component.showPage(step.from);
         EXPECT_TRUE(component.keyPressed(space));
@@ -99,6 +100,24 @@ TEST(MainComponent, SpaceSwitchesToTheNextTabOnlyWhileTheLinkIsWanted)
             EXPECT_TRUE(component.getTabButton(step.to).getToggleState());
         }
     }
+}
+
+TEST(MainComponent, APageLearnsThatItIsShownAgain)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+    component.getLinkButton().setToggleState(true, juce::sendNotificationSync);
+    editor.alerts->choose("Demo");
+    auto& stops = dynamic_cast<StopsPage&>(component.getPage(stopsPage));
+    constexpr int firstGreatStop = 16; // section 1 of the demo organ
+
+    component.showPage(voicingPage);
+    component.getHeader().stopSelector.setSelectedId(firstGreatStop + 1, juce::sendNotificationSync);
+    ASSERT_TRUE(stops.getSectionContainer(0)->isVisible()); // a hidden page keeps its section
+
+    component.showPage(stopsPage);
+    EXPECT_TRUE(stops.getSectionContainer(1)->isVisible());
+    EXPECT_FALSE(stops.getSectionContainer(0)->isVisible());
 }
 
 TEST(MainComponent, KeyboardGrowsAndShrinksTheComponent)
@@ -141,7 +160,7 @@ TEST(MainComponent, ModelChangesRefreshThePagesExceptDuringADownload)
     editor.alerts->choose("Demo"); // a filled model, its pages built
     auto& voiceLabel = component.getHeader().voiceLabel;
 
-    for (const bool downloading : { true, false })
+    for (const bool downloading : {true, false})
     {
         component.getModel().download.downloading = downloading;
         voiceLabel.setText("stale", juce::dontSendNotification);

@@ -1,10 +1,10 @@
 #include "pages/voicing/AdvancedStopPage.h"
 
-#include "editor/PageMode.h"
-#include "protocol/MessageCatalogue.h"
 #include "editor/ChoiceBoxes.h"
 #include "editor/ControlStyles.h"
+#include "editor/PageMode.h"
 #include "pages/voicing/WindchestRules.h"
+#include "protocol/MessageCatalogue.h"
 
 namespace orvane
 {
@@ -169,8 +169,8 @@ void AdvancedStopPage::chosen(int controlIndex)
     const int value = isEnsembleLink ? index : choiceByteOffset + index;
     record.params[static_cast<size_t>(control.paramByte)] = static_cast<std::uint8_t>(value);
     context.sender.send(messages::stopParamSub(control.command, control.sub, record, value));
-    if (isEnsembleLink && onEnsembleLinkChanged)
-        onEnsembleLinkChanged();
+    if (isEnsembleLink)
+        context.topics.ensembleLinkChanged.publish(); // the voicing page applies its ENS. RESCALE rule
 }
 
 void AdvancedStopPage::fillKeyboardChoices()
