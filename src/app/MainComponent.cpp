@@ -1,8 +1,6 @@
 #include "app/MainComponent.h"
 
 #include "app/EditorSplashScreen.h"
-#include "link/InternalMessage.h"
-#include "model/DemoOrgan.h"
 #include "pages/stops/StopsPage.h"
 #include "pages/voicing/AdvancedStopPage.h"
 #include "pages/voicing/VoiceParametersPage.h"
@@ -10,7 +8,6 @@
 #include "platform/Artwork.h"
 #include "platform/JuceAlerts.h"
 #include "platform/JuceMidiPorts.h"
-#include "protocol/MessageCatalogue.h"
 
 namespace orvane
 {
@@ -49,7 +46,7 @@ MainComponent::MainComponent(Environment environment)
     : model(std::make_unique<OrganModel>()), ports(std::move(environment.ports))
 {
     alerts = environment.makeAlerts(lookAndFeel, *this);
-    link = std::make_unique<OrganLink>(*ports, *model, *alerts, static_cast<OrganLink::Owner&>(*this));
+    link = std::make_unique<OrganLink>(*ports, *model, *alerts);
     context.reset(new EditorContext{*model, link->getSender(), *alerts, header, link->getState(), *this});
 
     createHeaderButtons();
@@ -63,6 +60,8 @@ MainComponent::MainComponent(Environment environment)
     addChildComponent(*keyboard);
     keyboardViewControls = std::make_unique<KeyboardViewControls>(*context);
     pages[toolsPage]->addAndMakeVisible(*keyboardViewControls);
+    linkController = std::make_unique<LinkController>(*link, *context, *keyboard,
+                                                      static_cast<LinkController::Editor&>(*this));
 
     setWantsKeyboardFocus(true);
     setSize(width, height);
@@ -77,6 +76,7 @@ MainComponent::~MainComponent()
 {
     reset();
     stopTimer(enableComponentTimer);
+    linkController = nullptr;
     keyboardViewControls = nullptr;
     keyboard = nullptr;
     for (auto& page : pages)
@@ -170,11 +170,7 @@ void MainComponent::reset()
         page->clearOrganData();
     header.clearOrganData();
     resetOrganModel(*model);
-    modelChangedPending = false;
-    for (int id = 0; id < timerCount; ++id)
-        stopTimer(id);
-    link->forgetPorts();
-    link->getState().externalInputIndex = -1;
+    link->reset();
     pageMode = stopsPage;
     keyboard->resetKeyDisplay();
     for (auto& page : pages)
@@ -269,107 +265,8 @@ void MainComponent::linkButtonClicked()
         reset();
 }
 
-void MainComponent::finishDownload()
+void MainComponent::showStopSwitched(int stop)
 {
-    auto& download = model->download;
-    if (sectionStopTotal(*model) != download.stopCursor && download.downloadRetries > 0)
-    {
-        --download.downloadRetries;
-        link->getSender().requestConfiguration();
-        return;
-    }
-    if (model->info.outputEqAvailable)
-        model->settings.outputCount = outputRecordRows;
-
-    header.refillStopSelector(*model, rememberedStop);
-    if (download.firstLoad)
-    {
-        if (header.currentStop() >= 0)
-        {
-            buildPages();
-            setTabsEnabled(true);
-        }
-        download.firstLoad = false;
-    }
-    if (header.currentStop() < 0)
-    {
-        link->connectionError("Connection Link ERROR!", "Connection Link ERROR.\n\nPlease Retry.");
-        return;
-    }
-    refreshAll();
-}
-
-void MainComponent::postInternalMessage(InternalMessageType type, int param)
-{
-    if (type == InternalMessageType::ModelChanged)
-    {
-        if (modelChangedPending)
-            return; // one refresh covers every change made before it runs
-        modelChangedPending = true;
-    }
-    postMessage(new InternalMessage(type, param));
-}
-
-void MainComponent::handleMessage(const juce::Message& message)
-{
-    const auto* internal = dynamic_cast<const InternalMessage*>(&message);
-    if (internal == nullptr)
-        return;
-
-    const int param = internal->param;
-    switch (internal->type)
-    {
-    case InternalMessageType::LinkFailed:
-        linkButton.setToggleState(false, juce::dontSendNotification);
-        startTimer(enableComponentTimer, enableComponentDelayMs);
-        setEnabled(false);
-        break;
-    case InternalMessageType::DownloadComplete:
-        finishDownload();
-        setEnabled(true);
-        link->getState().noteInputEnabled = true;
-        break;
-    case InternalMessageType::ModelChanged:
-        modelChangedPending = false;
-        // A download in progress ends with a full refresh of its own: refreshing for each of its
-        // thousands of messages would only keep the message thread busy while they trickle in.
-        if (!model->download.downloading)
-            refreshAll();
-        break;
-    case InternalMessageType::ShowStopVoicing:
-        if (pageMode < tabCount)
-        {
-            header.stopSelector.setSelectedId(param + 1, juce::sendNotificationSync);
-            tabButtons[voicingPage].setToggleState(true, juce::sendNotificationSync);
-        }
-        break;
-    case InternalMessageType::ShowStopsPage:
-        if (pageMode < tabCount)
-            tabButtons[stopsPage].setToggleState(true, juce::sendNotificationSync);
-        break;
-    case InternalMessageType::StopOn:
-    case InternalMessageType::StopOff:
-        stopSwitchedOnConsole(param, internal->type == InternalMessageType::StopOn);
-        break;
-    case InternalMessageType::InputNoteOn:
-    case InternalMessageType::InputNoteOff:
-        keyboard->playInputNote(param, internal->type == InternalMessageType::InputNoteOn);
-        break;
-    case InternalMessageType::TransferCancelled:
-        cancelTransfer();
-        break;
-    case InternalMessageType::OrganNoteOn:
-    case InternalMessageType::OrganNoteOff:
-        keyboard->showNote(param, internal->type == InternalMessageType::OrganNoteOn);
-        break;
-    }
-}
-
-void MainComponent::stopSwitchedOnConsole(int stop, bool on)
-{
-    if (!isValidStopSlot(stop))
-        return;
-    model->stops[static_cast<size_t>(stop)].isOn = on ? 1 : 0;
     for (auto& page : pages)
         page->stopSwitched(stop);
     const int current = header.currentStop();
@@ -378,38 +275,11 @@ void MainComponent::stopSwitchedOnConsole(int stop, bool on)
                                           juce::dontSendNotification);
 }
 
-void MainComponent::cancelTransfer()
+void MainComponent::showLinkDown()
 {
-    link->getState().uploadState = 0;
-    stopTimer(uploadStepTimer);
-    link->getSender().send(messages::handshake(messages::HandshakeCode::cancel, 0));
-    setEnabled(true);
-}
-
-void MainComponent::startLinkTimer(int timerId, int milliseconds)
-{
-    startTimer(timerId, milliseconds);
-}
-
-void MainComponent::stopLinkTimer(int timerId)
-{
-    stopTimer(timerId);
-}
-
-void MainComponent::resetEditor()
-{
-    reset();
-}
-
-void MainComponent::loadDemoOrgan()
-{
-    buildDemoOrgan(*model);
-    finishDownload();
-}
-
-void MainComponent::setVoiceButtonEnabled(bool shouldBeEnabled)
-{
-    header.voiceButton.setEnabled(shouldBeEnabled);
+    linkButton.setToggleState(false, juce::dontSendNotification);
+    startTimer(enableComponentTimer, enableComponentDelayMs);
+    setEnabled(false);
 }
 
 void MainComponent::selectNeighbourStop(int step)
@@ -441,26 +311,9 @@ void MainComponent::setKeyboardShown(bool shouldBeShown)
 
 void MainComponent::timerCallback(int timerId)
 {
-    if (timerId != keepAliveTimer)
-        stopTimer(timerId);
-
-    switch (timerId)
-    {
-    case linkTimeoutTimer:
-        link->linkTimeoutExpired();
-        break;
-    case linkWatchdogTimer:
-        link->watchdogExpired();
-        break;
-    case keepAliveTimer:
-        link->keepAliveDue();
-        break;
-    case enableComponentTimer:
+    stopTimer(timerId);
+    if (timerId == enableComponentTimer)
         setEnabled(true);
-        break;
-    default:
-        break;
-    }
 }
 
 bool MainComponent::keyPressed(const juce::KeyPress& key)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LinkController.h"
 #include "editor/EditorContext.h"
 #include "editor/LookAndFeelOrvaneEditor.h"
 #include "editor/Page.h"
@@ -27,9 +28,8 @@ namespace orvane
 // build, refresh and clear.
 class MainComponent : public juce::Component,
                       public juce::MultiTimer,
-                      public juce::MessageListener,
                       public EditorHub,
-                      private OrganLink::Owner
+                      private LinkController::Editor
 {
 public:
     // What the component needs from the machine it runs on. The desktop has real
@@ -53,12 +53,10 @@ public:
     explicit MainComponent(Environment environment);
     ~MainComponent() override;
 
-    // The common step back to the unlinked state.
-    void reset();
-    // Builds every page from the model (once after the first completed download).
-    void buildPages();
-    // Loads every page from the model.
-    void refreshAll();
+    // LinkController::Editor (also the editor's own steps)
+    void reset() override;
+    void buildPages() override;
+    void refreshAll() override;
 
     // Loads every page for the stop chosen in the stop selector (also part of refreshAll).
     void currentStopChanged();
@@ -71,46 +69,34 @@ public:
 
     bool isKeyboardShown() const { return keyboard->isVisible(); }
 
-    // The last step of every configuration download (and of loading the demo organ).
-    void finishDownload();
-
-    void handleMessage(const juce::Message& message) override;
     void timerCallback(int timerId) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void paint(juce::Graphics& g) override;
 
     OrganModel& getModel() { return *model; }
-    Alerts& getAlerts() { return *alerts; }
     juce::Button& getLinkButton() { return linkButton; }
     juce::Button& getTabButton(int index) { return tabButtons[static_cast<size_t>(index)]; }
     Page& getPage(int mode) { return *pages[static_cast<size_t>(mode)]; }
     VoicingHeader& getHeader() { return header; }
     OrganLink& getLink() { return *link; }
-    CustomMidiKeyboardComponent& getKeyboard() { return *keyboard; }
-    EditorContext& getContext() { return *context; }
-    LookAndFeelOrvaneEditor& getEditorLookAndFeel() { return lookAndFeel; }
+    LinkController& getLinkController() { return *linkController; }
 
 private:
     void createHeaderButtons();
     void createPages(TuningPage::Environment tuningEnvironment);
     void createVoicingPages();
-    void setTabsEnabled(bool shouldBeEnabled);
     void tabClicked(int index);
     void linkButtonClicked();
     void switchToNextTab();
     void fadeToPage(int mode);
     void openSplashScreen();
     void selectNeighbourStop(int step);
-    void stopSwitchedOnConsole(int stop, bool on);
-    void cancelTransfer();
 
-    // OrganLink::Owner
-    void postInternalMessage(InternalMessageType type, int param) override;
-    void startLinkTimer(int timerId, int milliseconds) override;
-    void stopLinkTimer(int timerId) override;
-    void resetEditor() override;
-    void loadDemoOrgan() override;
-    void setVoiceButtonEnabled(bool shouldBeEnabled) override;
+    // LinkController::Editor
+    void showLinkDown() override;
+    void setTabsEnabled(bool shouldBeEnabled) override;
+    void showStopSwitched(int stop) override;
+    void enableInput() override { setEnabled(true); }
 
     std::unique_ptr<OrganModel> model;
     LookAndFeelOrvaneEditor lookAndFeel;
@@ -125,10 +111,9 @@ private:
     std::array<std::unique_ptr<Page>, pageCount> pages;
     std::unique_ptr<CustomMidiKeyboardComponent> keyboard;
     std::unique_ptr<KeyboardViewControls> keyboardViewControls;
+    std::unique_ptr<LinkController> linkController;
 
     int pageMode = stopsPage;
-    int rememberedStop = 0;
-    bool modelChangedPending = false;
     int shownVoicePanel = -1;
     Subscription tuningTabSubscription;
     Subscription voicePanelSubscription;

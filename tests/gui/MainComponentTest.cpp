@@ -164,7 +164,7 @@ TEST(MainComponent, ModelChangesRefreshThePagesExceptDuringADownload)
     {
         component.getModel().download.downloading = downloading;
         voiceLabel.setText("stale", juce::dontSendNotification);
-        component.handleMessage(InternalMessage(InternalMessageType::ModelChanged, 0));
+        component.getLinkController().handleMessage(InternalMessage(InternalMessageType::ModelChanged, 0));
         EXPECT_EQ(voiceLabel.getText() == "stale", downloading) << "downloading " << downloading;
     }
 }
