@@ -1,10 +1,7 @@
 #include "app/MainComponent.h"
 
+#include "app/ButtonPictures.h"
 #include "app/EditorSplashScreen.h"
-#include "pages/stops/StopsPage.h"
-#include "pages/voicing/AdvancedStopPage.h"
-#include "pages/voicing/VoiceParametersPage.h"
-#include "pages/voicing/WindchestPanel.h"
 #include "platform/Artwork.h"
 #include "platform/JuceAlerts.h"
 #include "platform/JuceMidiPorts.h"
@@ -13,23 +10,9 @@ namespace orvane
 {
 namespace
 {
-constexpr int linkButtonWidth = 256;
-constexpr int tabButtonWidth = 128;
-constexpr int tabRadioGroup = 1001;
-constexpr int pageFadeMs = 200;
+constexpr int headerHeight = PageDeck::tabHeight;
+constexpr int linkButtonWidth = PageDeck::tabsLeft;
 constexpr int splashDurationMs = 4000;
-constexpr int orchestralPanelNumber = 3;
-
-// Picture sets of the six tab buttons, in tab order (STOPS, VOICING, TUNING, SETUP, OUTPUTS, TOOLS).
-constexpr const char* tabPictureNames[tabCount] = {"edit", "voices", "tuning", "setup", "output", "settings"};
-constexpr const char* tabTitles[tabCount] = {"STOPS", "VOICING", "TUNING", "SETUP", "OUTPUTS", "TOOLS"};
-
-void setButtonPictures(juce::ImageButton& button, const juce::String& baseName)
-{
-    button.setImages(false, true, true, artwork((baseName + "_off.png").toRawUTF8()), 1.0f, {},
-                     artwork((baseName + "_over.png").toRawUTF8()), 1.0f, {},
-                     artwork((baseName + "_on.png").toRawUTF8()), 1.0f, {});
-}
 } // namespace
 
 MainComponent::Environment MainComponent::Environment::forDesktop()
@@ -49,8 +32,9 @@ MainComponent::MainComponent(Environment environment)
     link = std::make_unique<OrganLink>(*ports, *model, *alerts);
     context.reset(new EditorContext{*model, link->getSender(), *alerts, header, link->getState(), *this});
 
-    createHeaderButtons();
-    createPages(std::move(environment.tuning));
+    createLinkButton();
+    deck = std::make_unique<PageDeck>(*this,
+                                      PageMaterials{*context, lookAndFeel, std::move(environment.tuning)});
     header.setBounds(0, VoicingHeader::top, width, VoicingHeader::height);
     header.stopSelector.onChange = [this] { currentStopChanged(); };
     header.keyboardButton.onClick = [this] { setKeyboardShown(header.keyboardButton.getToggleState()); };
@@ -58,16 +42,11 @@ MainComponent::MainComponent(Environment environment)
 
     keyboard = std::make_unique<CustomMidiKeyboardComponent>(*context);
     addChildComponent(*keyboard);
-    keyboardViewControls = std::make_unique<KeyboardViewControls>(*context);
-    pages[toolsPage]->addAndMakeVisible(*keyboardViewControls);
     linkController = std::make_unique<LinkController>(*link, *context, *keyboard,
                                                       static_cast<LinkController::Editor&>(*this));
 
     setWantsKeyboardFocus(true);
     setSize(width, height);
-    setTabsEnabled(false);
-    fadeToPage(stopsPage);
-
     if (environment.showSplash)
         openSplashScreen();
 }
@@ -76,16 +55,9 @@ MainComponent::~MainComponent()
 {
     reset();
     stopTimer(enableComponentTimer);
-    linkController = nullptr;
-    keyboardViewControls = nullptr;
-    keyboard = nullptr;
-    for (auto& page : pages)
-        page = nullptr;
-    link = nullptr;
-    alerts = nullptr;
 }
 
-void MainComponent::createHeaderButtons()
+void MainComponent::createLinkButton()
 {
     setButtonPictures(linkButton, "logo");
     linkButton.setClickingTogglesState(true);
@@ -93,59 +65,6 @@ void MainComponent::createHeaderButtons()
     linkButton.setTitle("LINK");
     linkButton.onClick = [this] { linkButtonClicked(); };
     addAndMakeVisible(linkButton);
-
-    for (int i = 0; i < tabCount; ++i)
-    {
-        auto& tab = tabButtons[static_cast<size_t>(i)];
-        setButtonPictures(tab, tabPictureNames[i]);
-        tab.setTitle(tabTitles[i]);
-        tab.setClickingTogglesState(true);
-        tab.setRadioGroupId(tabRadioGroup);
-        tab.setBounds(linkButtonWidth + tabButtonWidth * i, 0, tabButtonWidth, headerHeight);
-        tab.onClick = [this, i] { tabClicked(i); };
-        addAndMakeVisible(tab);
-    }
-    tabButtons[stopsPage].setToggleState(true, juce::dontSendNotification);
-}
-
-void MainComponent::createPages(TuningPage::Environment tuningEnvironment)
-{
-    pages[stopsPage] = std::make_unique<StopsPage>(*context);
-    createVoicingPages();
-    pages[tuningPage] = std::make_unique<TuningPage>(*context, std::move(tuningEnvironment));
-    for (auto& page : pages)
-    {
-        if (page == nullptr)
-            page = std::make_unique<Page>();
-        page->setBounds(0, headerHeight, width, height - headerHeight);
-        page->setInterceptsMouseClicks(false, true);
-        addChildComponent(*page);
-    }
-}
-
-void MainComponent::createVoicingPages()
-{
-    // The voicing page: the parameter panels above, the windchest below. The panels' refresh
-    // pairs a basic voice's stop with its neighbour before the windchest mirrors onto it.
-    auto voiceParametersPage = std::make_unique<VoiceParametersPage>(*context, lookAndFeel);
-    voiceParametersPage->setBounds(0, 0, width, VoiceParametersPage::height);
-    tuningTabSubscription = context->topics.tuningTabAllowed.subscribe(
-        [this](bool enabled)
-        {
-            if (tabButtons[stopsPage].isEnabled())
-                tabButtons[tuningPage].setEnabled(enabled);
-        });
-    voicePanelSubscription =
-        context->topics.voicePanelShown.subscribe([this](int number) { shownVoicePanel = number; });
-    auto windchestPanel = std::make_unique<WindchestPanel>(*context);
-    windchestPanel->setBounds(0, 0, width, height - headerHeight);
-
-    auto voicing = std::make_unique<CompositePage>();
-    voicing->addPart(std::move(voiceParametersPage));
-    voicing->addPart(std::move(windchestPanel));
-    pages[voicingPage] = std::move(voicing);
-
-    pages[advancedStopPage] = std::make_unique<AdvancedStopPage>(*context);
 }
 
 void MainComponent::openSplashScreen()
@@ -154,48 +73,28 @@ void MainComponent::openSplashScreen()
     splash->deleteAfterDelay(juce::RelativeTime::milliseconds(splashDurationMs), true);
 }
 
-void MainComponent::setTabsEnabled(bool shouldBeEnabled)
-{
-    for (auto& tab : tabButtons)
-    {
-        tab.setEnabled(shouldBeEnabled);
-        tab.setAlpha(shouldBeEnabled ? 1.0f : 0.55f);
-    }
-}
-
 void MainComponent::reset()
 {
-    setTabsEnabled(false);
-    for (auto& page : pages)
-        page->clearOrganData();
+    deck->setTabsEnabled(false);
+    deck->forEachPage([](Page& page) { page.clearOrganData(); });
     header.clearOrganData();
     resetOrganModel(*model);
     link->reset();
-    pageMode = stopsPage;
     keyboard->resetKeyDisplay();
-    for (auto& page : pages)
-        if (page->isVisible())
-        {
-            page->setVisible(false);
-            page->pageHidden();
-        }
-    fadeToPage(stopsPage);
-    tabButtons[stopsPage].setToggleState(true, juce::dontSendNotification);
+    deck->showStopsPageAlone();
     setEnabled(false);
     startTimer(enableComponentTimer, enableComponentDelayMs);
 }
 
 void MainComponent::buildPages()
 {
-    for (auto& page : pages)
-        page->buildFromModel();
+    deck->forEachPage([](Page& page) { page.buildFromModel(); });
 }
 
 void MainComponent::refreshAll()
 {
     currentStopChanged();
-    for (auto& page : pages)
-        page->refreshFromModel();
+    deck->forEachPage([](Page& page) { page.refreshFromModel(); });
 }
 
 void MainComponent::currentStopChanged()
@@ -206,7 +105,7 @@ void MainComponent::currentStopChanged()
         return;
     const auto& record = model->stops[static_cast<size_t>(stop)];
     header.voiceButton.setToggleState(record.isOn != 0, juce::dontSendNotification);
-    pages[stopsPage]->currentStopChanged(stop);
+    deck->getPage(stopsPage).currentStopChanged(stop);
 
     const int voice = currentVoiceIndex(record);
     if (voice < 0)
@@ -216,59 +115,12 @@ void MainComponent::currentStopChanged()
         juce::dontSendNotification);
     for (int mode = 0; mode < pageCount; ++mode)
         if (mode != stopsPage)
-            pages[static_cast<size_t>(mode)]->currentStopChanged(stop);
-}
-
-void MainComponent::showPage(int mode)
-{
-    if (mode >= 0 && mode < tabCount)
-        tabButtons[static_cast<size_t>(mode)].setToggleState(true, juce::sendNotificationSync);
-    fadeToPage(mode);
-}
-
-void MainComponent::fadeToPage(int mode)
-{
-    if (mode < 0 || mode >= pageCount)
-        return;
-
-    auto& animator = juce::Desktop::getInstance().getAnimator();
-    for (int i = 0; i < pageCount; ++i)
-    {
-        auto& page = *pages[static_cast<size_t>(i)];
-        if (i != mode && page.isVisible())
-        {
-            animator.fadeOut(&page, pageFadeMs);
-            page.pageHidden();
-        }
-    }
-    auto& shown = *pages[static_cast<size_t>(mode)];
-    if (!shown.isVisible())
-    {
-        animator.fadeIn(&shown, pageFadeMs);
-        shown.pageShown();
-    }
-    pageMode = mode;
-    repaint();
-}
-
-void MainComponent::tabClicked(int index)
-{
-    if (tabButtons[static_cast<size_t>(index)].getToggleState())
-        fadeToPage(index);
-}
-
-void MainComponent::linkButtonClicked()
-{
-    const bool wanted = linkButton.getToggleState();
-    link->connect(wanted);
-    if (!wanted)
-        reset();
+            deck->getPage(mode).currentStopChanged(stop);
 }
 
 void MainComponent::showStopSwitched(int stop)
 {
-    for (auto& page : pages)
-        page->stopSwitched(stop);
+    deck->forEachPage([stop](Page& page) { page.stopSwitched(stop); });
     const int current = header.currentStop();
     if (isValidStopSlot(current))
         header.voiceButton.setToggleState(model->stops[static_cast<size_t>(current)].isOn != 0,
@@ -282,22 +134,20 @@ void MainComponent::showLinkDown()
     setEnabled(false);
 }
 
+void MainComponent::linkButtonClicked()
+{
+    const bool wanted = linkButton.getToggleState();
+    link->connect(wanted);
+    if (!wanted)
+        reset();
+}
+
 void MainComponent::selectNeighbourStop(int step)
 {
     auto& selector = header.stopSelector;
     const int next = selector.getSelectedItemIndex() + step;
     if (next >= 0 && next < selector.getNumItems())
         selector.setSelectedItemIndex(next, juce::sendNotificationAsync);
-}
-
-void MainComponent::switchToNextTab()
-{
-    if (pageMode >= tabCount)
-        return;
-    int next = (pageMode + 1) % tabCount;
-    if (next == tuningPage && shownVoicePanel == orchestralPanelNumber)
-        next = setupPage; // orchestral voices have no key curves to tune
-    tabButtons[static_cast<size_t>(next)].setToggleState(true, juce::sendNotificationSync);
 }
 
 void MainComponent::setKeyboardShown(bool shouldBeShown)
@@ -323,7 +173,7 @@ bool MainComponent::keyPressed(const juce::KeyPress& key)
 
     if (key == juce::KeyPress(juce::KeyPress::spaceKey))
     {
-        switchToNextTab();
+        deck->showNextTabPage();
         return true;
     }
     if (key.getTextCharacter() == '+' || key.getTextCharacter() == '-')

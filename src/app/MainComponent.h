@@ -1,31 +1,29 @@
 #pragma once
 
 #include "app/LinkController.h"
+#include "app/PageDeck.h"
 #include "editor/EditorContext.h"
 #include "editor/LookAndFeelOrvaneEditor.h"
-#include "editor/Page.h"
-#include "editor/PageMode.h"
 #include "editor/VoicingHeader.h"
 #include "link/OrganLink.h"
 #include "link/TimerId.h"
 #include "model/OrganModel.h"
 #include "pages/keyboard/CustomMidiKeyboardComponent.h"
-#include "pages/keyboard/KeyboardViewControls.h"
 #include "pages/tuning/TuningPage.h"
 #include "platform/Alerts.h"
 #include "platform/MidiPorts.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <array>
 #include <functional>
 #include <memory>
 
 namespace orvane
 {
-// The editor's one content component: owns the organ model, the pages, the timers and the
-// alerts, and wires them together. Pages own their controls; this class tells them when to
-// build, refresh and clear.
+// The editor's one content component and its composition root: owns the organ model, the link
+// and its controller, the header, the pages (made from the page table) and the on-screen keyboard,
+// and tells the pages when to build, refresh and clear. The pages talk to one another through the
+// editor's topics, never through this class.
 class MainComponent : public juce::Component,
                       public juce::MultiTimer,
                       public EditorHub,
@@ -48,7 +46,6 @@ public:
     static constexpr int width = 1024;
     static constexpr int height = 698;
     static constexpr int heightWithKeyboard = 768;
-    static constexpr int headerHeight = 78;
 
     explicit MainComponent(Environment environment);
     ~MainComponent() override;
@@ -62,8 +59,8 @@ public:
     void currentStopChanged();
 
     // EditorHub
-    int getPageMode() const override { return pageMode; }
-    void showPage(int mode) override;
+    int getPageMode() const override { return deck->getShownMode(); }
+    void showPage(int mode) override { deck->show(mode); }
     void setKeyboardShown(bool shouldBeShown) override;
     void repaintEditor() override { repaint(); }
 
@@ -75,26 +72,21 @@ public:
 
     OrganModel& getModel() { return *model; }
     juce::Button& getLinkButton() { return linkButton; }
-    juce::Button& getTabButton(int index) { return tabButtons[static_cast<size_t>(index)]; }
-    Page& getPage(int mode) { return *pages[static_cast<size_t>(mode)]; }
+    juce::Button& getTabButton(int index) { return deck->getTabButton(index); }
+    Page& getPage(int mode) { return deck->getPage(mode); }
     VoicingHeader& getHeader() { return header; }
     OrganLink& getLink() { return *link; }
     LinkController& getLinkController() { return *linkController; }
 
 private:
-    void createHeaderButtons();
-    void createPages(TuningPage::Environment tuningEnvironment);
-    void createVoicingPages();
-    void tabClicked(int index);
+    void createLinkButton();
     void linkButtonClicked();
-    void switchToNextTab();
-    void fadeToPage(int mode);
     void openSplashScreen();
     void selectNeighbourStop(int step);
 
     // LinkController::Editor
     void showLinkDown() override;
-    void setTabsEnabled(bool shouldBeEnabled) override;
+    void setTabsEnabled(bool shouldBeEnabled) override { deck->setTabsEnabled(shouldBeEnabled); }
     void showStopSwitched(int stop) override;
     void enableInput() override { setEnabled(true); }
 
@@ -107,16 +99,9 @@ private:
     std::unique_ptr<EditorContext> context;
 
     juce::ImageButton linkButton;
-    std::array<juce::ImageButton, tabCount> tabButtons;
-    std::array<std::unique_ptr<Page>, pageCount> pages;
+    std::unique_ptr<PageDeck> deck;
     std::unique_ptr<CustomMidiKeyboardComponent> keyboard;
-    std::unique_ptr<KeyboardViewControls> keyboardViewControls;
     std::unique_ptr<LinkController> linkController;
-
-    int pageMode = stopsPage;
-    int shownVoicePanel = -1;
-    Subscription tuningTabSubscription;
-    Subscription voicePanelSubscription;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 #include "link/InternalMessage.h"
 #include "pages/stops/StopsPage.h"
+#include "pages/tuning/TuningPage.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,46 @@ TEST(MainComponent, APageLearnsThatItIsShownAgain)
     component.showPage(stopsPage);
     EXPECT_TRUE(stops.getSectionContainer(1)->isVisible());
     EXPECT_FALSE(stops.getSectionContainer(0)->isVisible());
+}
+
+TEST(MainComponent, TheTuningTabFollowsTheVoiceAndTheSpaceBarPassesOverItForOrchestralVoices)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+    component.getLinkButton().setToggleState(true, juce::sendNotificationSync);
+    editor.alerts->choose("Demo");
+    constexpr int harp = 31;            // voice type 5 in the demo organ
+    constexpr int greatPrincipal8 = 17; // voice type 0
+
+    struct Case
+    {
+        int stop;
+        bool tuningTabEnabled;
+        int pageAfterVoicing;
+    };
+    for (const auto& step : {Case{harp, false, setupPage}, Case{greatPrincipal8, true, tuningPage}})
+    {
+        component.getHeader().stopSelector.setSelectedId(step.stop + 1, juce::sendNotificationSync);
+        EXPECT_EQ(component.getTabButton(tuningPage).isEnabled(), step.tuningTabEnabled) << step.stop;
+        component.showPage(voicingPage);
+        EXPECT_TRUE(component.keyPressed(space));
+        EXPECT_EQ(component.getPageMode(), step.pageAfterVoicing) << step.stop;
+    }
+}
+
+TEST(MainComponent, CtrlAltOneTogglesTheCoarseStepsOfTheTuningPage)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+    setLinkWanted(component, true);
+    const auto& tuning = dynamic_cast<TuningPage&>(component.getPage(tuningPage));
+    const juce::KeyPress ctrlAltOne('1', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier,
+                                    0);
+
+    EXPECT_TRUE(component.keyPressed(ctrlAltOne));
+    EXPECT_TRUE(tuning.isCoarseStep());
+    EXPECT_TRUE(component.keyPressed(ctrlAltOne));
+    EXPECT_FALSE(tuning.isCoarseStep());
 }
 
 TEST(MainComponent, KeyboardGrowsAndShrinksTheComponent)
