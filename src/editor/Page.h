@@ -34,12 +34,10 @@ public:
 class CompositePage : public Page
 {
 public:
-    template <typename Part> Part& addPart(std::unique_ptr<Part> part)
+    void addPart(std::unique_ptr<Page> part)
     {
-        auto& added = *part;
-        addAndMakeVisible(added);
+        addAndMakeVisible(*part);
         parts.push_back(std::move(part));
-        return added;
     }
 
     void buildFromModel() override
