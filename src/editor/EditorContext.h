@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/EditorTopics.h"
 #include "editor/VoicingHeader.h"
 #include "model/OrganModel.h"
 #include "platform/Alerts.h"
@@ -32,6 +33,8 @@ struct EditorContext
     VoicingHeader& header;
     LinkState& link;
     EditorHub& hub;
+    // The news the pages give one another (they never call one another).
+    EditorTopics topics{};
 
     // The stop chosen in the stop selector, or -1.
     int currentStop() const { return header.currentStop(); }

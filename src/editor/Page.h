@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
 #include <vector>
 
 namespace orvane
@@ -23,33 +24,58 @@ public:
     virtual void currentStopChanged(int /*stop*/) {}
     // The organ's console drew or retired a stop.
     virtual void stopSwitched(int /*stop*/) {}
+    // The page switch brought this page into view, or took it out of view.
+    virtual void pageShown() {}
+    virtual void pageHidden() {}
 };
 
 // A page made of parts that each follow the model on their own (the voicing page: parameter
-// panels above, windchest below).
+// panels above, windchest below). It owns its parts and tells them in the order they were added.
 class CompositePage : public Page
 {
 public:
-    void addPart(Page& part)
+    void addPart(std::unique_ptr<Page> part)
     {
-        parts.push_back(&part);
-        addAndMakeVisible(part);
+        addAndMakeVisible(*part);
+        parts.push_back(std::move(part));
     }
 
-    void buildFromModel() override { forEachPart([](Page& p) { p.buildFromModel(); }); }
-    void refreshFromModel() override { forEachPart([](Page& p) { p.refreshFromModel(); }); }
-    void clearOrganData() override { forEachPart([](Page& p) { p.clearOrganData(); }); }
-    void currentStopChanged(int stop) override { forEachPart([stop](Page& p) { p.currentStopChanged(stop); }); }
-    void stopSwitched(int stop) override { forEachPart([stop](Page& p) { p.stopSwitched(stop); }); }
+    void buildFromModel() override
+    {
+        forEachPart([](Page& p) { p.buildFromModel(); });
+    }
+    void refreshFromModel() override
+    {
+        forEachPart([](Page& p) { p.refreshFromModel(); });
+    }
+    void clearOrganData() override
+    {
+        forEachPart([](Page& p) { p.clearOrganData(); });
+    }
+    void currentStopChanged(int stop) override
+    {
+        forEachPart([stop](Page& p) { p.currentStopChanged(stop); });
+    }
+    void stopSwitched(int stop) override
+    {
+        forEachPart([stop](Page& p) { p.stopSwitched(stop); });
+    }
+    void pageShown() override
+    {
+        forEachPart([](Page& p) { p.pageShown(); });
+    }
+    void pageHidden() override
+    {
+        forEachPart([](Page& p) { p.pageHidden(); });
+    }
 
 private:
-    template <typename Action>
-    void forEachPart(Action action)
+    template <typename Action> void forEachPart(Action action)
     {
-        for (auto* part : parts)
+        for (auto& part : parts)
             action(*part);
     }
 
-    std::vector<Page*> parts;
+    std::vector<std::unique_ptr<Page>> parts;
 };
 } // namespace orvane

@@ -1,6 +1,5 @@
 #include "link/OrganLink.h"
 
-#include "link/TimerId.h"
 #include "protocol/MessageCatalogue.h"
 #include "protocol/ReplyCodes.h"
 #include "protocol/SysExFrame.h"
@@ -9,7 +8,7 @@ namespace orvane
 {
 namespace
 {
-constexpr const char* organPortNames[] = { "MIDI function", "Orvane+ MIDI", "MIDI Gadget" };
+constexpr const char* organPortNames[] = {"MIDI function", "Orvane+ MIDI", "MIDI Gadget"};
 
 constexpr int linkTimeoutMs = 2000;
 constexpr int watchdogMs = 8000;
@@ -27,14 +26,15 @@ int findOrganPort(const juce::StringArray& names)
 }
 } // namespace
 
-OrganLink::OrganLink(MidiPorts& portsToUse, OrganModel& modelToUse, Alerts& alertsToUse, Owner& ownerToUse)
-    : ports(portsToUse), model(modelToUse), alerts(alertsToUse), owner(ownerToUse), sender(model, *this),
+OrganLink::OrganLink(MidiPorts& portsToUse, OrganModel& modelToUse, Alerts& alertsToUse)
+    : ports(portsToUse), model(modelToUse), alerts(alertsToUse), sender(model, *this),
       dispatcher(model, state, *this)
 {
 }
 
 OrganLink::~OrganLink()
 {
+    stopTimers();
     cancelPendingUpdate();
     closePorts();
 }
@@ -54,9 +54,7 @@ void OrganLink::connect(bool on)
         endAudition();
         sender.allNotesOff();
         state.heartbeatSeen = false;
-        owner.stopLinkTimer(linkTimeoutTimer);
-        owner.stopLinkTimer(linkWatchdogTimer);
-        owner.stopLinkTimer(keepAliveTimer);
+        stopTimers();
         closePorts();
         return;
     }
@@ -72,14 +70,14 @@ void OrganLink::connect(bool on)
         // Without a match these indices name no organ port, so nothing useful opens.
         openOrganInput();
         openOrganOutput();
-        showDeviceNotFound();
+        report([](Listener& to) { to.organNotFound(); });
         return;
     }
 
     if (openOrganInput() && openOrganOutput())
     {
-        owner.setVoiceButtonEnabled(true);
-        owner.startLinkTimer(linkTimeoutTimer, linkTimeoutMs);
+        report([](Listener& to) { to.organPortsOpened(); });
+        startTimer(linkTimeoutTimer, linkTimeoutMs);
         send(messages::activeSensing());
         return;
     }
@@ -103,10 +101,12 @@ bool OrganLink::openOrganInput()
     if (inputIndex < 0)
         return false;
     const int generation = ++linkGeneration;
-    input = ports.openInput(inputIndex, [this, generation](const juce::String& name, const juce::MidiMessage& m) {
-        if (generation == linkGeneration)
-            receiveFromInput(name, m);
-    });
+    input = ports.openInput(inputIndex,
+                            [this, generation](const juce::String& name, const juce::MidiMessage& m)
+                            {
+                                if (generation == linkGeneration)
+                                    receiveFromInput(name, m);
+                            });
     if (input == nullptr)
         return false;
     input->start();
@@ -135,39 +135,18 @@ void OrganLink::closePorts()
     output = nullptr;
 }
 
-void OrganLink::forgetPorts()
+void OrganLink::reset()
 {
+    stopTimers();
     inputIndex = -1;
     outputIndex = -1;
+    state.externalInputIndex = -1;
 }
 
-void OrganLink::showDeviceNotFound()
+void OrganLink::stopTimers()
 {
-    AlertRequest request;
-    request.title = "Connection Failed";
-    request.text = "Device not found!\nPlease, check USB connection and retry or run in DEMO mode  ";
-    request.buttons = { "Retry", "Demo", "Cancel" };
-    alerts.show(request, [this](int chosen) {
-        switch (chosen)
-        {
-        case 0: // Retry
-            connect(false);
-            owner.resetEditor();
-            connect(true);
-            break;
-        case 1: // Demo
-            owner.loadDemoOrgan();
-            connect(false);
-            owner.setVoiceButtonEnabled(true);
-            break;
-        case 2: // Cancel
-            post(InternalMessageType::LinkFailed, 0);
-            connect(false);
-            break;
-        default: // dismissed without a button
-            break;
-        }
-    });
+    for (const int timer : {linkTimeoutTimer, watchdogTimer, keepAliveTimer})
+        stopTimer(timer);
 }
 
 void OrganLink::endAudition()
@@ -179,27 +158,36 @@ void OrganLink::endAudition()
 
 void OrganLink::connectionError(const std::string& title, const std::string& message)
 {
-    alerts.show({ title, message, {}, juce::MessageBoxIconType::WarningIcon });
+    alerts.show({title, message, {}, juce::MessageBoxIconType::WarningIcon});
     connect(false);
     post(InternalMessageType::LinkFailed, 0);
 }
 
-void OrganLink::linkTimeoutExpired()
+void OrganLink::timerCallback(int timerId)
 {
-    connectionError("Connection Link Timeout!", timeoutMessage);
-    owner.resetEditor();
+    switch (timerId)
+    {
+    case linkTimeoutTimer:
+        stopTimer(linkTimeoutTimer);
+        timedOut("Connection Link Timeout!");
+        break;
+    case watchdogTimer:
+        stopTimer(watchdogTimer);
+        timedOut("Connection Timeout!");
+        break;
+    case keepAliveTimer:
+        if (state.heartbeatSeen)
+            send(messages::keepAlive());
+        break;
+    default:
+        break;
+    }
 }
 
-void OrganLink::watchdogExpired()
+void OrganLink::timedOut(const std::string& title)
 {
-    connectionError("Connection Timeout!", timeoutMessage);
-    owner.resetEditor();
-}
-
-void OrganLink::keepAliveDue()
-{
-    if (state.heartbeatSeen)
-        send(messages::keepAlive());
+    connectionError(title, timeoutMessage);
+    report([](Listener& to) { to.organSilent(); });
 }
 
 void OrganLink::receiveFromInput(const juce::String& deviceName, const juce::MidiMessage& message)
@@ -213,10 +201,10 @@ void OrganLink::receiveFromInput(const juce::String& deviceName, const juce::Mid
         std::lock_guard<std::mutex> lock(incomingLock);
         // Heartbeats come in bursts; one waiting in line says all that the next ones would.
         const bool heartbeat = fromOrgan && size == 1 && data[0] == wire::timingClock;
-        if (heartbeat && !incoming.empty() && incoming.back().fromOrganPort && incoming.back().bytes.size() == 1
-            && incoming.back().bytes[0] == wire::timingClock)
+        if (heartbeat && !incoming.empty() && incoming.back().fromOrganPort &&
+            incoming.back().bytes.size() == 1 && incoming.back().bytes[0] == wire::timingClock)
             return;
-        incoming.push_back({ linkGeneration.load(), fromOrgan, std::vector<std::uint8_t>(data, data + size) });
+        incoming.push_back({linkGeneration.load(), fromOrgan, std::vector<std::uint8_t>(data, data + size)});
     }
     triggerAsyncUpdate();
 }
@@ -257,29 +245,29 @@ void OrganLink::send(wire::ByteView message)
 
 void OrganLink::post(InternalMessageType type, int param)
 {
-    owner.postInternalMessage(type, param);
+    report([type, param](Listener& to) { to.post(type, param); });
 }
 
 void OrganLink::startWatchdogAndKeepAlive()
 {
-    owner.stopLinkTimer(linkTimeoutTimer);
-    owner.startLinkTimer(linkWatchdogTimer, watchdogMs);
-    owner.startLinkTimer(keepAliveTimer, keepAliveMs);
+    stopTimer(linkTimeoutTimer);
+    startTimer(watchdogTimer, watchdogMs);
+    startTimer(keepAliveTimer, keepAliveMs);
 }
 
 void OrganLink::restartWatchdog()
 {
-    owner.startLinkTimer(linkWatchdogTimer, watchdogMs);
+    startTimer(watchdogTimer, watchdogMs);
 }
 
 void OrganLink::stopUploadTimerAndRestartKeepAlive()
 {
-    owner.stopLinkTimer(uploadStepTimer);
-    owner.startLinkTimer(keepAliveTimer, keepAliveMs);
+    // Uploads have no step timer yet: only the keep-alive has to start again.
+    startTimer(keepAliveTimer, keepAliveMs);
 }
 
 void OrganLink::showWarning(const std::string& title, const std::string& message)
 {
-    alerts.show({ title, message, {}, juce::MessageBoxIconType::WarningIcon });
+    alerts.show({title, message, {}, juce::MessageBoxIconType::WarningIcon});
 }
 } // namespace orvane

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "model/OrganModel.h"
 #include "platform/Alerts.h"
+#include "platform/MidiPorts.h"
 #include "protocol/IncomingDispatcher.h"
 #include "protocol/LinkActions.h"
 #include "protocol/LinkState.h"
 #include "protocol/MessageSink.h"
-#include "platform/MidiPorts.h"
 #include "protocol/OrganSender.h"
-#include "model/OrganModel.h"
 
 #include <juce_events/juce_events.h>
 
@@ -17,40 +17,55 @@
 namespace orvane
 {
 // The link to the organ: finds and opens its ports, runs the handshake, the keep-alive and the
-// watchdog, hands every message from the organ to the dispatcher on the message thread, and
-// sends through one serialised sender that stays silent while no output is open.
-class OrganLink : private LinkActions, private MessageSink, private juce::AsyncUpdater
+// watchdog on timers of its own, hands every message from the organ to the dispatcher on the
+// message thread, and sends through one serialised sender that stays silent while no output is
+// open. It reports what happens to its listeners; what the editor does about it is decided above.
+class OrganLink : public juce::MultiTimer,
+                  private LinkActions,
+                  private MessageSink,
+                  private juce::AsyncUpdater
 {
 public:
-    // What the link needs from the component that owns it.
-    class Owner
+    // What the link reports, on the message thread.
+    class Listener
     {
     public:
-        virtual ~Owner() = default;
-        virtual void postInternalMessage(InternalMessageType type, int param) = 0;
-        virtual void startLinkTimer(int timerId, int milliseconds) = 0;
-        virtual void stopLinkTimer(int timerId) = 0;
-        // The common step back to the unlinked state.
-        virtual void resetEditor() = 0;
-        // "Demo": fill the model with the demo organ and run the end of the download.
-        virtual void loadDemoOrgan() = 0;
-        virtual void setVoiceButtonEnabled(bool shouldBeEnabled) = 0;
+        virtual ~Listener() = default;
+        // A note for the editor from the dispatcher or the link (LinkFailed, DownloadComplete,
+        // ModelChanged...), to be handled later, in posting order.
+        virtual void post(InternalMessageType type, int param) = 0;
+        // The organ's ports are open and the handshake has begun.
+        virtual void organPortsOpened() = 0;
+        // No port carries the organ's name.
+        virtual void organNotFound() = 0;
+        // The organ did not answer the handshake in time, or fell silent: the link is already down
+        // and the alert shown.
+        virtual void organSilent() = 0;
     };
 
-    OrganLink(MidiPorts& ports, OrganModel& model, Alerts& alerts, Owner& owner);
+    // Ids of the link's timers. Each stops when it fires, except the keep-alive, which repeats while
+    // the link is up.
+    enum Timer : int
+    {
+        linkTimeoutTimer = 0, // 2000 ms: no heartbeat after opening the ports
+        watchdogTimer = 1,    // 8000 ms: the organ fell silent
+        keepAliveTimer = 2,   // 500 ms, repeating: keep-alive to the organ
+    };
+
+    OrganLink(MidiPorts& ports, OrganModel& model, Alerts& alerts);
     ~OrganLink() override;
+
+    // The one listener to the link's events (the editor's link controller), or nullptr.
+    void setListener(Listener* newListener) { listener = newListener; }
 
     // The link button's wish: open the ports and start the handshake, or take the link down.
     void connect(bool on);
     void connectionError(const std::string& title, const std::string& message) override;
 
-    // Timer actions of the link (the owner's multi-timer calls them).
-    void linkTimeoutExpired();
-    void watchdogExpired();
-    void keepAliveDue();
+    void timerCallback(int timerId) override;
 
-    // Forgets the chosen ports (part of the editor's reset).
-    void forgetPorts();
+    // Part of the editor's reset: no timer runs, no port and no external input is chosen.
+    void reset();
 
     bool isOutputOpen() const override;
     bool isInputOpen() const { return input != nullptr; }
@@ -76,7 +91,15 @@ private:
     bool openOrganInput();
     bool openOrganOutput();
     void closePorts();
-    void showDeviceNotFound();
+    void stopTimers();
+    // The link timeout or the watchdog fired: the link goes down with an alert, and says so.
+    void timedOut(const std::string& title);
+    template <typename Event>
+    void report(Event event)
+    {
+        if (listener != nullptr)
+            event(*listener);
+    }
     // Gives an auditioned stop its own state and voice back.
     void endAudition();
     void receiveFromInput(const juce::String& deviceName, const juce::MidiMessage& message);
@@ -93,7 +116,7 @@ private:
     MidiPorts& ports;
     OrganModel& model;
     Alerts& alerts;
-    Owner& owner;
+    Listener* listener = nullptr;
 
     LinkState state;
     OrganSender sender;
@@ -110,7 +133,7 @@ private:
 
     std::mutex incomingLock;
     std::vector<Incoming> incoming;
-    std::atomic<int> linkGeneration{ 0 };
+    std::atomic<int> linkGeneration{0};
 
     JUCE_DECLARE_NON_COPYABLE(OrganLink)
 };

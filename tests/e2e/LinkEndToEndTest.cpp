@@ -26,7 +26,7 @@ bool heard(const sim::VirtualOrgan& organ, const wire::Bytes& message)
 
 TEST(LinkEndToEnd, EachOrganDownloadsIntoAModelEqualToItsDescription)
 {
-    for (auto makeOrgan : { sim::demoLikeOrgan, sim::maximalOrgan, sim::unusualOrgan })
+    for (auto makeOrgan : {sim::demoLikeOrgan, sim::maximalOrgan, sim::unusualOrgan})
     {
         LinkedEditor linked(makeOrgan());
         SCOPED_TRACE(linked.organ.description().title);
@@ -40,16 +40,17 @@ TEST(LinkEndToEnd, EachOrganDownloadsIntoAModelEqualToItsDescription)
         EXPECT_EQ(linked.component().getHeader().currentStop(), 0);
         for (int tab = 0; tab < tabCount; ++tab)
             EXPECT_TRUE(linked.component().getTabButton(tab).isEnabled());
-        EXPECT_TRUE(linked.component().isTimerRunning(linkWatchdogTimer));
-        EXPECT_TRUE(linked.component().isTimerRunning(keepAliveTimer));
-        EXPECT_FALSE(linked.component().isTimerRunning(linkTimeoutTimer));
+        EXPECT_TRUE(linked.component().getLink().isTimerRunning(OrganLink::watchdogTimer));
+        EXPECT_TRUE(linked.component().getLink().isTimerRunning(OrganLink::keepAliveTimer));
+        EXPECT_FALSE(linked.component().getLink().isTimerRunning(OrganLink::linkTimeoutTimer));
         EXPECT_TRUE(linked.editor.alerts->shown.empty());
     }
 }
 
 TEST(LinkEndToEnd, FirmwareFromOneSixZeroOnIsAccepted)
 {
-    for (const sim::FirmwareVersion version : { sim::FirmwareVersion{ 1, 6, 0, 0 }, sim::FirmwareVersion{ 1, 6, 0, 9 } })
+    for (const sim::FirmwareVersion version :
+         {sim::FirmwareVersion{1, 6, 0, 0}, sim::FirmwareVersion{1, 6, 0, 9}})
     {
         LinkedEditor linked(sim::demoLikeOrgan());
         linked.organ.setFirmwareVersion(version);
@@ -62,28 +63,29 @@ TEST(LinkEndToEnd, KeepAliveGoesOutOnlyAfterTheHeartbeat)
 {
     LinkedEditor linked(sim::demoLikeOrgan());
     linked.pressLink(true);
-    linked.component().timerCallback(keepAliveTimer);
+    linked.component().getLink().timerCallback(OrganLink::keepAliveTimer);
     EXPECT_EQ(timesHeard(linked.organ, messages::keepAlive()), 0);
 
     ASSERT_TRUE(linked.linkAndDownload());
-    linked.component().timerCallback(keepAliveTimer);
+    linked.component().getLink().timerCallback(OrganLink::keepAliveTimer);
     EXPECT_EQ(timesHeard(linked.organ, messages::keepAlive()), 1);
-    EXPECT_TRUE(linked.component().isTimerRunning(keepAliveTimer)); // it repeats
+    EXPECT_TRUE(linked.component().getLink().isTimerRunning(OrganLink::keepAliveTimer)); // it repeats
 }
 
 TEST(LinkEndToEnd, TooOldFirmwareIsRefused)
 {
     LinkedEditor linked(sim::demoLikeOrgan());
-    linked.organ.setFirmwareVersion({ 1, 5, 9, 7 });
+    linked.organ.setFirmwareVersion({1, 5, 9, 7});
     linked.pressLink(true);
     linked.organ.heartbeat();
 
     ASSERT_TRUE(runMessageLoopUntil([&] { return !linked.component().getLinkButton().getToggleState(); }));
     const auto& alert = linked.editor.alerts->last();
     EXPECT_EQ(alert.title, "Connection Failed!");
-    EXPECT_EQ(alert.text, "Organ Firmware version is too old, this could cause incompatibility issues.\n\nPlease "
-                          "update Firmware and retry\nO.S. VERSION: 1.5.9.7\nEDITOR VERSION: 1.1.4\n\nMINIMUM O.S. "
-                          "VERSION: 1.6.0.0");
+    EXPECT_EQ(alert.text,
+              "Organ Firmware version is too old, this could cause incompatibility issues.\n\nPlease "
+              "update Firmware and retry\nO.S. VERSION: 1.5.9.7\nEDITOR VERSION: 1.1.4\n\nMINIMUM O.S. "
+              "VERSION: 1.6.0.0");
     EXPECT_EQ(linked.organ.configurationRequests(), 0);
     EXPECT_EQ(linked.editor.ports->openInputCount(), 0);
     EXPECT_FALSE(linked.component().isEnabled());
@@ -96,7 +98,7 @@ TEST(LinkEndToEnd, WrongStopCountsAreDownloadedAgainUpToSixTimes)
         int wrongDownloads;
         int expectedRequests;
     };
-    for (const auto& [wrong, requests] : { Case{ 2, 3 }, Case{ 10, 7 } })
+    for (const auto& [wrong, requests] : {Case{2, 3}, Case{10, 7}})
     {
         LinkedEditor linked(sim::demoLikeOrgan());
         linked.organ.giveWrongStopCounts(wrong);
@@ -109,8 +111,9 @@ TEST(LinkEndToEnd, WrongStopCountsAreDownloadedAgainUpToSixTimes)
 TEST(LinkEndToEnd, RefusalsTakeTheLinkDownWithTheirText)
 {
     const std::tuple<std::uint8_t, const char*, const char*> cases[] = {
-        { 0x3D, "Connection Link Problem!", "Connection Link Problem.\n\nPlease go in console MAIN PAGE and retry." },
-        { 0x3E, "Connection Link Not Allowed!", "Connection Link Not Allowed.\n\nOrgan is LOCKED!" },
+        {0x3D, "Connection Link Problem!",
+         "Connection Link Problem.\n\nPlease go in console MAIN PAGE and retry."},
+        {0x3E, "Connection Link Not Allowed!", "Connection Link Not Allowed.\n\nOrgan is LOCKED!"},
     };
     for (const auto& [code, title, text] : cases)
     {
@@ -118,7 +121,8 @@ TEST(LinkEndToEnd, RefusalsTakeTheLinkDownWithTheirText)
         linked.organ.refuseDownloads(code);
         linked.pressLink(true);
         linked.organ.heartbeat();
-        ASSERT_TRUE(runMessageLoopUntil([&] { return !linked.component().getLinkButton().getToggleState(); }));
+        ASSERT_TRUE(
+            runMessageLoopUntil([&] { return !linked.component().getLinkButton().getToggleState(); }));
         EXPECT_EQ(linked.editor.alerts->last().title, title);
         EXPECT_EQ(linked.editor.alerts->last().text, text);
         EXPECT_FALSE(linked.component().getLink().isOutputOpen());
@@ -129,9 +133,9 @@ TEST(LinkEndToEnd, SilenceTripsTheWatchdog)
 {
     LinkedEditor linked(sim::demoLikeOrgan());
     ASSERT_TRUE(linked.linkAndDownload());
-    EXPECT_EQ(linked.component().getTimerInterval(linkWatchdogTimer), 8000);
+    EXPECT_EQ(linked.component().getLink().getTimerInterval(OrganLink::watchdogTimer), 8000);
 
-    linked.component().timerCallback(linkWatchdogTimer);
+    linked.component().getLink().timerCallback(OrganLink::watchdogTimer);
 
     EXPECT_EQ(linked.editor.alerts->last().title, "Connection Timeout!");
     EXPECT_EQ(linked.model().download.stopCursor, -1); // reset
@@ -203,9 +207,9 @@ TEST(LinkEndToEnd, NoHeartbeatWithinTwoSecondsTakesTheLinkDown)
 {
     LinkedEditor linked(sim::demoLikeOrgan());
     linked.pressLink(true);
-    ASSERT_TRUE(linked.component().isTimerRunning(linkTimeoutTimer));
+    ASSERT_TRUE(linked.component().getLink().isTimerRunning(OrganLink::linkTimeoutTimer));
 
-    linked.component().timerCallback(linkTimeoutTimer);
+    linked.component().getLink().timerCallback(OrganLink::linkTimeoutTimer);
 
     EXPECT_EQ(linked.editor.alerts->last().title, "Connection Link Timeout!");
     EXPECT_FALSE(linked.component().getLink().isOutputOpen());
@@ -216,16 +220,17 @@ TEST(LinkEndToEnd, NoHeartbeatWithinTwoSecondsTakesTheLinkDown)
 TEST(LinkEndToEnd, AnEditorTooOldForTheOrganIsTold)
 {
     LinkedEditor linked(sim::demoLikeOrgan());
-    linked.organ.setFirmwareVersion({ 1, 7, 2, 0 });
+    linked.organ.setFirmwareVersion({1, 7, 2, 0});
     linked.organ.refuseDownloads(0x3C);
     linked.pressLink(true);
     linked.organ.heartbeat();
 
     ASSERT_TRUE(runMessageLoopUntil([&] { return !linked.component().getLinkButton().getToggleState(); }));
     EXPECT_EQ(linked.editor.alerts->last().title, "Connection Failed!");
-    EXPECT_EQ(linked.editor.alerts->last().text,
-              "Editor version is too old, this could cause incompatibility issues.\n\nPlease update Orvane+ The "
-              "editor\nO.S. VERSION: 1.7.2.0\nEDITOR VERSION: 1.1.4\n\nMINIMUM EDITOR VERSION: 1.2.0");
+    EXPECT_EQ(
+        linked.editor.alerts->last().text,
+        "Editor version is too old, this could cause incompatibility issues.\n\nPlease update Orvane+ The "
+        "editor\nO.S. VERSION: 1.7.2.0\nEDITOR VERSION: 1.1.4\n\nMINIMUM EDITOR VERSION: 1.2.0");
 }
 
 TEST(LinkEndToEnd, TurningTheLinkOffDuringAnAuditionRestoresTheStopFirst)

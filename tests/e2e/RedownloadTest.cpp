@@ -1,7 +1,6 @@
 #include "InMemoryMidiPorts.h"
 #include "RecordingAlerts.h"
 #include "TestEnvironment.h"
-#include "link/InternalMessage.h"
 #include "app/MainComponent.h"
 #include "sim/OrganDescription.h"
 #include "sim/VirtualOrgan.h"
@@ -15,36 +14,28 @@ namespace orvane
 {
 namespace
 {
+using testing::deliverPostedMessages;
 using testing::InMemoryMidiPorts;
 using testing::runMessageLoopUntil;
 
 constexpr int maximalDownloadTimeoutMs = 120000; // 2.6 MB, also under the sanitizers
 
-// The main component, counting the refreshes it runs for ModelChanged (and the time they take) and
-// the downloads it completes.
+// The main component, counting the page refreshes it runs and the time they take.
 class CountingMainComponent : public MainComponent
 {
 public:
     using MainComponent::MainComponent;
 
-    void handleMessage(const juce::Message& message) override
+    void refreshAll() override
     {
-        const auto* internal = dynamic_cast<const InternalMessage*>(&message);
-        const bool refresh = internal != nullptr && internal->type == InternalMessageType::ModelChanged;
-        downloadsCompleted +=
-            internal != nullptr && internal->type == InternalMessageType::DownloadComplete ? 1 : 0;
         const double start = juce::Time::getMillisecondCounterHiRes();
-        MainComponent::handleMessage(message);
-        if (refresh)
-        {
-            ++refreshes;
-            refreshMs += juce::Time::getMillisecondCounterHiRes() - start;
-        }
+        MainComponent::refreshAll();
+        ++refreshes;
+        refreshMs += juce::Time::getMillisecondCounterHiRes() - start;
     }
 
     int refreshes = 0;
     double refreshMs = 0.0;
-    int downloadsCompleted = 0;
 };
 
 MainComponent::Environment testEnvironment(std::shared_ptr<InMemoryMidiPorts> ports)
@@ -75,12 +66,18 @@ struct CountingLink
         };
     }
 
-    // Runs the message loop until everything posted so far has been handled.
-    void settle()
+    // Waits until the editor asked for the configuration `requests` times and the last download ended,
+    // then until everything it posted has been handled. The editor marks the download in progress
+    // before it asks, so the wait cannot end before the download has begun.
+    bool downloaded(int requests)
     {
-        bool reached = false;
-        juce::MessageManager::callAsync([&reached] { reached = true; });
-        runMessageLoopUntil([&reached] { return reached; });
+        const bool ended = runMessageLoopUntil(
+            [this, requests] {
+                return organ.configurationRequests() == requests &&
+                       !component.getModel().download.downloading;
+            },
+            maximalDownloadTimeoutMs);
+        return deliverPostedMessages() && ended;
     }
 
     std::shared_ptr<InMemoryMidiPorts> ports;
@@ -95,32 +92,26 @@ TEST(Redownload, MaximalOrganIsRedownloadedWithFewRefreshes)
     CountingLink linked(sim::maximalOrgan());
     linked.component.getLinkButton().setToggleState(true, juce::sendNotificationSync);
     linked.organ.heartbeat();
-    ASSERT_TRUE(runMessageLoopUntil([&] { return linked.component.downloadsCompleted == 1; },
-                                    maximalDownloadTimeoutMs));
-    linked.settle();
-    // The first download posts no ModelChanged: the end of the download builds and loads the pages.
-    EXPECT_EQ(linked.component.refreshes, 0);
+    ASSERT_TRUE(linked.downloaded(1));
+    // The first download posts no ModelChanged: its end builds the pages and loads them, once.
+    EXPECT_EQ(linked.component.refreshes, 1);
     ASSERT_TRUE(linked.component.getTabButton(0).isEnabled());
 
     linked.component.refreshes = 0;
     linked.component.refreshMs = 0.0;
     linked.organMessages = 0;
     linked.organ.askForDownload(); // the console asks the editor to download again
-    ASSERT_TRUE(runMessageLoopUntil([&] { return linked.component.downloadsCompleted == 2; },
-                                    maximalDownloadTimeoutMs));
-    linked.settle();
+    ASSERT_TRUE(linked.downloaded(2));
 
     const int refreshes = linked.component.refreshes;
-    // Messages that trickle in slower than a refresh takes each get their own: on the wire (0.75 MB/s,
-    // 3.5 s for this organ) that is up to min(messages, 3.5 s / refresh time) refreshes.
     std::cout << "Re-download of the maximal organ: " << linked.organMessages << " messages, " << refreshes
-              << " page refreshes for ModelChanged, " << linked.component.refreshMs / std::max(refreshes, 1)
-              << " ms each\n";
+              << " page refreshes, " << linked.component.refreshMs / std::max(refreshes, 1) << " ms each\n";
     ::testing::Test::RecordProperty("refreshes", refreshes);
     EXPECT_EQ(linked.organ.dumpsSent(), 2);
     EXPECT_EQ(linked.component.getModel().download.stopCursor, maxStops);
-    EXPECT_GE(refreshes, 1); // every message of a later download asks for one
-    // Requests that arrive while one is pending add nothing: far fewer refreshes than messages.
+    EXPECT_GE(refreshes, 1); // the end of the download loads the pages
+    // Every message of a later download asks for a refresh, but none runs before the download ends:
+    // far fewer refreshes than messages.
     EXPECT_LT(refreshes * 10, linked.organMessages);
 }
 } // namespace

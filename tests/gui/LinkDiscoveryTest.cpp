@@ -17,8 +17,8 @@ void pressLink(MainComponent& component, bool on)
 TEST(LinkDiscovery, OrganPortsAreFoundByContainedNames)
 {
     const std::pair<const char*, bool> names[] = {
-        { "Orvane+ MIDI", true },       { "USB Orvane+ MIDI 1", true }, { "f_midi MIDI function", true },
-        { "MIDI Gadget 20:0", true },   { "orvane+ midi", false },      { "Through Port", false },
+        {"Orvane+ MIDI", true},     {"USB Orvane+ MIDI 1", true}, {"f_midi MIDI function", true},
+        {"MIDI Gadget 20:0", true}, {"orvane+ midi", false},      {"Through Port", false},
     };
     for (const auto& [name, organ] : names)
         EXPECT_EQ(OrganLink::isOrganPortName(name), organ) << name;
@@ -34,7 +34,7 @@ TEST(LinkDiscovery, NoOrganPortOffersRetryDemoAndCancel)
     EXPECT_EQ(editor.alerts->last().title, "Connection Failed");
     EXPECT_EQ(editor.alerts->last().text,
               "Device not found!\nPlease, check USB connection and retry or run in DEMO mode  ");
-    EXPECT_EQ(editor.alerts->last().buttons, juce::StringArray({ "Retry", "Demo", "Cancel" }));
+    EXPECT_EQ(editor.alerts->last().buttons, juce::StringArray({"Retry", "Demo", "Cancel"}));
     EXPECT_EQ(editor.component->getLink().getInputDeviceCount(), 1);
     EXPECT_EQ(editor.ports->openInputCount(), 0);
 }
@@ -83,7 +83,7 @@ TEST(LinkDiscovery, RetryLooksForTheOrganAgain)
 
     EXPECT_EQ(editor.ports->openInputCount(), 1);
     EXPECT_TRUE(editor.component->getLink().isOutputOpen());
-    EXPECT_TRUE(editor.component->isTimerRunning(linkTimeoutTimer));
+    EXPECT_TRUE(editor.component->getLink().isTimerRunning(OrganLink::linkTimeoutTimer));
 }
 
 TEST(LinkDiscovery, APortThatDoesNotOpenFailsTheConnection)
@@ -106,20 +106,20 @@ TEST(LinkDiscovery, OpeningThePortsSendsActiveSensingAndWaitsTwoSecondsForAHeart
     TestEditor editor;
     auto& organ = editor.ports->addDevice("Orvane+ MIDI");
     std::vector<std::vector<std::uint8_t>> heard;
-    organ.onEditorSent = [&](const juce::MidiMessage& m) {
-        heard.emplace_back(m.getRawData(), m.getRawData() + m.getRawDataSize());
-    };
+    organ.onEditorSent = [&](const juce::MidiMessage& m)
+    { heard.emplace_back(m.getRawData(), m.getRawData() + m.getRawDataSize()); };
     pressLink(*editor.component, true);
 
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0], std::vector<std::uint8_t>{ 0xFE });
-    EXPECT_EQ(editor.component->getTimerInterval(linkTimeoutTimer), 2000);
+    EXPECT_EQ(heard[0], std::vector<std::uint8_t>{0xFE});
+    EXPECT_EQ(editor.component->getLink().getTimerInterval(OrganLink::linkTimeoutTimer), 2000);
 
-    editor.component->timerCallback(linkTimeoutTimer);
+    editor.component->getLink().timerCallback(OrganLink::linkTimeoutTimer);
 
     EXPECT_EQ(editor.alerts->last().title, "Connection Link Timeout!");
-    EXPECT_EQ(editor.alerts->last().text, "Connection to organ Timeout.\n\nDevice does not respond, please check "
-                                          "connection and reconnect.");
+    EXPECT_EQ(editor.alerts->last().text,
+              "Connection to organ Timeout.\n\nDevice does not respond, please check "
+              "connection and reconnect.");
     EXPECT_EQ(editor.ports->openInputCount(), 0);
     EXPECT_FALSE(editor.component->getLink().isOutputOpen());
 }

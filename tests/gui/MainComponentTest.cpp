@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 #include "link/InternalMessage.h"
+#include "pages/stops/StopsPage.h"
+#include "pages/tuning/TuningPage.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +90,8 @@ TEST(MainComponent, SpaceSwitchesToTheNextTabOnlyWhileTheLinkIsWanted)
         int from;
         int to;
     };
-    for (const auto& step : { Case{ stopsPage, voicingPage }, Case{ setupPage, outputsPage },
-                              Case{ toolsPage, stopsPage }, Case{ advancedStopPage, advancedStopPage } })
+    for (const auto& step : {Case{stopsPage, voicingPage}, Case{setupPage, outputsPage},
+                             Case{toolsPage, stopsPage}, Case{advancedStopPage, advancedStopPage}})
     {
         component.showPage(step.from);
         EXPECT_TRUE(component.keyPressed(space));
@@ -99,6 +101,64 @@ TEST(MainComponent, SpaceSwitchesToTheNextTabOnlyWhileTheLinkIsWanted)
             EXPECT_TRUE(component.getTabButton(step.to).getToggleState());
         }
     }
+}
+
+TEST(MainComponent, APageLearnsThatItIsShownAgain)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+    component.getLinkButton().setToggleState(true, juce::sendNotificationSync);
+    editor.alerts->choose("Demo");
+    auto& stops = dynamic_cast<StopsPage&>(component.getPage(stopsPage));
+    constexpr int firstGreatStop = 16; // section 1 of the demo organ
+
+    component.showPage(voicingPage);
+    component.getHeader().stopSelector.setSelectedId(firstGreatStop + 1, juce::sendNotificationSync);
+    ASSERT_TRUE(stops.getSectionContainer(0)->isVisible()); // a hidden page keeps its section
+
+    component.showPage(stopsPage);
+    EXPECT_TRUE(stops.getSectionContainer(1)->isVisible());
+    EXPECT_FALSE(stops.getSectionContainer(0)->isVisible());
+}
+
+TEST(MainComponent, TheTuningTabFollowsTheVoiceAndTheSpaceBarPassesOverItForOrchestralVoices)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+    component.getLinkButton().setToggleState(true, juce::sendNotificationSync);
+    editor.alerts->choose("Demo");
+    constexpr int harp = 31;            // voice type 5 in the demo organ
+    constexpr int greatPrincipal8 = 17; // voice type 0
+
+    struct Case
+    {
+        int stop;
+        bool tuningTabEnabled;
+        int pageAfterVoicing;
+    };
+    for (const auto& step : {Case{harp, false, setupPage}, Case{greatPrincipal8, true, tuningPage}})
+    {
+        component.getHeader().stopSelector.setSelectedId(step.stop + 1, juce::sendNotificationSync);
+        EXPECT_EQ(component.getTabButton(tuningPage).isEnabled(), step.tuningTabEnabled) << step.stop;
+        component.showPage(voicingPage);
+        EXPECT_TRUE(component.keyPressed(space));
+        EXPECT_EQ(component.getPageMode(), step.pageAfterVoicing) << step.stop;
+    }
+}
+
+TEST(MainComponent, CtrlAltOneTogglesTheCoarseStepsOfTheTuningPage)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+    setLinkWanted(component, true);
+    const auto& tuning = dynamic_cast<TuningPage&>(component.getPage(tuningPage));
+    const juce::KeyPress ctrlAltOne('1', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier,
+                                    0);
+
+    EXPECT_TRUE(component.keyPressed(ctrlAltOne));
+    EXPECT_TRUE(tuning.isCoarseStep());
+    EXPECT_TRUE(component.keyPressed(ctrlAltOne));
+    EXPECT_FALSE(tuning.isCoarseStep());
 }
 
 TEST(MainComponent, KeyboardGrowsAndShrinksTheComponent)
@@ -141,11 +201,11 @@ TEST(MainComponent, ModelChangesRefreshThePagesExceptDuringADownload)
     editor.alerts->choose("Demo"); // a filled model, its pages built
     auto& voiceLabel = component.getHeader().voiceLabel;
 
-    for (const bool downloading : { true, false })
+    for (const bool downloading : {true, false})
     {
         component.getModel().download.downloading = downloading;
         voiceLabel.setText("stale", juce::dontSendNotification);
-        component.handleMessage(InternalMessage(InternalMessageType::ModelChanged, 0));
+        component.getLinkController().handleMessage(InternalMessage(InternalMessageType::ModelChanged, 0));
         EXPECT_EQ(voiceLabel.getText() == "stale", downloading) << "downloading " << downloading;
     }
 }

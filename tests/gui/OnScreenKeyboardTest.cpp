@@ -23,11 +23,8 @@ struct OnScreenKeyboard : ::testing::Test
     testing::PageFixture page;
     CustomMidiKeyboardComponent keyboard{page.context};
     std::vector<std::pair<int, bool>> sounding;
-
-    OnScreenKeyboard()
-    {
-        keyboard.onNoteSounding = [this](int note, bool on) { sounding.emplace_back(note, on); };
-    }
+    Subscription soundingSubscription = page.context.topics.noteSounding.subscribe(
+        [this](int note, bool on) { sounding.emplace_back(note, on); });
 
     StopRecord& stop(int index) { return page.model->stops[static_cast<std::size_t>(index)]; }
 
@@ -290,7 +287,7 @@ TEST_F(OnScreenKeyboard, ResetClearsTheKeyDisplayWithoutSending)
 
 TEST_F(OnScreenKeyboard, ZoomAndExtendedRangeSetTheWidthAndRange)
 {
-    KeyboardViewControls controls{keyboard};
+    KeyboardViewControls controls{page.context};
     EXPECT_EQ(controls.getBoundsInParent().getPosition() + controls.zoomButton.getPosition(),
               juce::Point<int>(400, 490 - 78));
     EXPECT_EQ(controls.getBoundsInParent().getPosition() + controls.extendedRangeButton.getPosition(),

@@ -393,9 +393,9 @@ TEST_F(StopsPageTest, ComingBackToThePageShowsTheCurrentSection)
     fixture.header.stopSelector.setSelectedId(greatGamba + 1, juce::sendNotificationSync);
     EXPECT_TRUE(page.getSectionContainer(0)->isVisible()); // other pages shown: nothing switches
 
-    page.setVisible(false);
+    page.pageHidden();
     fixture.hub.pageMode = stopsPage;
-    page.setVisible(true);
+    page.pageShown();
 
     EXPECT_TRUE(page.getSectionContainer(1)->isVisible());
     EXPECT_FALSE(page.getSectionContainer(0)->isVisible());

@@ -127,7 +127,8 @@ TEST_F(TuningPageTest, ClickShowsTheKeyAndItsValueInTheUnitOfTheMode)
 TEST_F(TuningPageTest, FastStrokeSendsOnePartialBlockForAllItsKeys)
 {
     int keyMarkRefreshes = 0;
-    page->onKeyMarksChanged = [&keyMarkRefreshes] { ++keyMarkRefreshes; };
+    const auto subscription =
+        fixture.context.topics.keyMarksChanged.subscribe([&keyMarkRefreshes] { ++keyMarkRefreshes; });
     mouse().press(10, 0);
     sent().clear();
     mouse().drag(20, 200);
@@ -224,7 +225,7 @@ TEST_F(TuningPageTest, ToolsChangeTheWholeCurveAndSendItsBlock)
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0], messages::setKeyBlockA(record(stop), record(stop)));
 
-    page->toggleCoarseStep();
+    fixture.context.topics.coarseStepToggled.publish(); // ctrl+alt+1
     click(page->offsetUpButton);
     EXPECT_EQ(record(stop).keyBlockA[40], 72);
 
@@ -294,7 +295,8 @@ TEST_F(TuningPageTest, PresetAppliedInPitchModeMutesExactlyItsMutedKeys)
 
     chooseMode(2);
     bool keyMarksRefreshed = false;
-    page->onKeyMarksChanged = [&keyMarksRefreshed] { keyMarksRefreshed = true; };
+    const auto subscription =
+        fixture.context.topics.keyMarksChanged.subscribe([&keyMarksRefreshed] { keyMarksRefreshed = true; });
     page->presetChoice.setSelectedId(1, juce::sendNotificationSync);
     EXPECT_TRUE(keyMarksRefreshed);
 

@@ -298,15 +298,21 @@ TEST_F(VoiceParametersPageTest, RefreshLoadsEveryPanelAndSendsNothing)
         {greatPrincipal16, 0}, {undaMaris, 0},  {contraTrompete, 1}, {mixtur, 2}, {harp, 3},
         {keyDownNoise, 4},     {pedalCello, 3}, {pedalUntersatz, 0},
     };
+    int published = -2;
+    const auto subscription =
+        fixture.context.topics.voicePanelShown.subscribe([&published](int number) { published = number; });
     for (const auto& [shownStop, number] : panelNumbers)
     {
         refresh(shownStop);
         EXPECT_EQ(page.panelNumber(), number) << shownStop;
+        EXPECT_EQ(published, number) << shownStop;
         int visible = 0;
         for (int p = 0; p < voicePanelCount; ++p)
             visible += page.getPanel(static_cast<VoicePanel>(p)).isVisible() ? 1 : 0;
         EXPECT_EQ(visible, 1);
     }
+    page.clearOrganData(); // the link went down
+    EXPECT_EQ(published, -1);
     for (int i = 0; i < demoStopCount; ++i)
         refresh(i);
     EXPECT_TRUE(fixture.sink.sent.empty());
@@ -348,7 +354,8 @@ TEST_F(VoiceParametersPageTest, EditsOutsideTheVoicingPageAreNotSent)
 TEST_F(VoiceParametersPageTest, TuningTabFollowsTheVoice)
 {
     std::vector<bool> calls;
-    page.onTuningTabEnabled = [&calls](bool enabled) { calls.push_back(enabled); };
+    const auto subscription = fixture.context.topics.tuningTabAllowed.subscribe(
+        [&calls](bool enabled) { calls.push_back(enabled); });
     refresh(harp);
     EXPECT_FALSE(page.isTuningAllowed());
     refresh(greatPrincipal16);
@@ -378,8 +385,8 @@ TEST_F(VoiceParametersPageTest, EnsRescaleReadsOffWhileTheStopBorrowsAnEnsemble)
     EXPECT_FALSE(rescale->isEnabled());
     EXPECT_EQ(rescale->getTextFromValue(rescale->getValue()), "Off");
 
-    stop(greatPrincipal8).params[47] = 1; // its own position: ORIGINAL
-    page.applyEnsembleRescaleRule();
+    stop(greatPrincipal8).params[47] = 1;                 // its own position: ORIGINAL
+    fixture.context.topics.ensembleLinkChanged.publish(); // the user chose a link on the advanced page
     EXPECT_TRUE(rescale->isEnabled());
     EXPECT_EQ(rescale->getTextFromValue(rescale->getValue()), "3");
 

@@ -12,7 +12,7 @@ struct TestEditor
 {
     std::shared_ptr<InMemoryMidiPorts> ports = std::make_shared<InMemoryMidiPorts>();
     // The editor keeps its preset curves under the documents folder: a fresh one per test.
-    juce::TemporaryFile documents{ juce::File(), juce::TemporaryFile::useHiddenFile };
+    juce::TemporaryFile documents{juce::File(), juce::TemporaryFile::useHiddenFile};
     RecordingAlerts* alerts = nullptr;
     std::unique_ptr<MainComponent> component;
 
@@ -21,7 +21,8 @@ struct TestEditor
         MainComponent::Environment environment;
         environment.ports = ports;
         environment.tuning.documentsFolder = documents.getFile();
-        environment.makeAlerts = [this](juce::LookAndFeel&, juce::Component&) {
+        environment.makeAlerts = [this](juce::LookAndFeel&, juce::Component&)
+        {
             auto recording = std::make_unique<RecordingAlerts>();
             alerts = recording.get();
             return recording;
@@ -32,4 +33,13 @@ struct TestEditor
 
 // Runs the message loop until the condition holds or the time is up; answers the condition.
 bool runMessageLoopUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Delivers every message posted so far and no more: the messages arrive in the order they were
+// posted, so a marker posted now arrives after them.
+inline bool deliverPostedMessages()
+{
+    auto delivered = std::make_shared<bool>(false);
+    juce::MessageManager::callAsync([delivered] { *delivered = true; });
+    return runMessageLoopUntil([delivered] { return *delivered; });
+}
 } // namespace orvane::testing

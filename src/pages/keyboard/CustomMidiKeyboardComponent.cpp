@@ -48,6 +48,10 @@ CustomMidiKeyboardComponent::CustomMidiKeyboardComponent(EditorContext& editorCo
                            noteForComputerKey(key) - 12 * computerKeyOctave);
 
     keyboardState.addListener(&notePlayer);
+    keyMarksSubscription = context.topics.keyMarksChanged.subscribe([this] { refreshKeyMarks(); });
+    zoomSubscription = context.topics.keyboardZoomChosen.subscribe([this](bool on) { setZoom(on); });
+    extendedRangeSubscription =
+        context.topics.keyboardExtendedRangeChosen.subscribe([this](bool on) { setExtendedRange(on); });
 }
 
 CustomMidiKeyboardComponent::~CustomMidiKeyboardComponent()
@@ -176,8 +180,8 @@ void CustomMidiKeyboardComponent::sendNoteOffOnEverySection(int note, int veloci
 
 void CustomMidiKeyboardComponent::noteSounding(int note, bool on)
 {
-    if (onNoteSounding != nullptr && note >= firstKeyNote && note <= lastKeyViewNote)
-        onNoteSounding(note, on);
+    if (note >= firstKeyNote && note <= lastKeyViewNote)
+        context.topics.noteSounding.publish(note, on);
 }
 
 // ---- Showing and view options ---------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include <juce_audio_utils/juce_audio_utils.h>
 
 #include <array>
-#include <functional>
 
 namespace orvane
 {
@@ -49,8 +48,8 @@ public:
 
     // ---- What the keys show ---------------------------------------------------------------------
 
-    // Marks the keys for the stop chosen in the stop selector (after a stop change, a key-range
-    // commit or a curve load of the key view).
+    // Marks the keys for the stop chosen in the stop selector (after a stop change, and whenever a
+    // page publishes that the key marks changed).
     void refreshKeyMarks();
     int getKeyMark(int note) const;
     void setKeyMark(int note, int mark);
@@ -62,15 +61,11 @@ public:
     // ---- Notes from elsewhere ---------------------------------------------------------------------
 
     // A note the organ reports (console playing) or that the external input played: drawn pressed
-    // while on, and passed on to onNoteSounding.
+    // while on, and published as sounding.
     void showNote(int note, bool on);
     // A note from the external MIDI input: Note On on the selected stop's section channel, or Note Off
     // on every section channel, with the input's last velocity; then shown.
     void playInputNote(int note, bool on);
-
-    // Called with a note of the key view's range (30..101) that started or stopped sounding, so that
-    // the key view can mark its key and show its name and value.
-    std::function<void(int note, bool on)> onNoteSounding;
 
     // While the alternative-voices page is shown, notes played here go to this channel instead of the
     // selected stop's section (the page stores the stop's sectionDevice when it opens); -1 = none.
@@ -134,5 +129,8 @@ private:
     float keyboardScale = 1.0f;
     int alternativeVoicesChannel = -1;
     NotePlayer notePlayer{*this};
+    Subscription keyMarksSubscription;
+    Subscription zoomSubscription;
+    Subscription extendedRangeSubscription;
 };
 } // namespace orvane

@@ -1,14 +1,13 @@
 #include "pages/keyboard/KeyboardViewControls.h"
 
-#include "pages/keyboard/CustomMidiKeyboardComponent.h"
-
 namespace orvane
 {
-KeyboardViewControls::KeyboardViewControls(CustomMidiKeyboardComponent& keyboard)
+KeyboardViewControls::KeyboardViewControls(EditorContext& context)
 {
-    zoomButton.onClick = [this, &keyboard] { keyboard.setZoom(zoomButton.getToggleState()); };
-    extendedRangeButton.onClick = [this, &keyboard]
-    { keyboard.setExtendedRange(extendedRangeButton.getToggleState()); };
+    zoomButton.onClick = [this, &context]
+    { context.topics.keyboardZoomChosen.publish(zoomButton.getToggleState()); };
+    extendedRangeButton.onClick = [this, &context]
+    { context.topics.keyboardExtendedRangeChosen.publish(extendedRangeButton.getToggleState()); };
     addAndMakeVisible(zoomButton);
     addAndMakeVisible(extendedRangeButton);
     setBounds(x, y, buttonSpacing + buttonWidth, buttonHeight);

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "editor/EditorContext.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orvane
 {
-class CustomMidiKeyboardComponent;
-
 // The KEY VIEW row of the TOOLS page: the "Zoom" and "Extended Range" toggles of the on-screen
-// keyboard, both off at start. The page draws the row's caption.
+// keyboard, both off at start, published for the keyboard to follow. The page draws the row's
+// caption.
 class KeyboardViewControls : public juce::Component
 {
 public:
@@ -19,7 +20,7 @@ public:
     static constexpr int buttonHeight = 40;
     static constexpr int buttonSpacing = 200;
 
-    explicit KeyboardViewControls(CustomMidiKeyboardComponent& keyboard);
+    explicit KeyboardViewControls(EditorContext& context);
 
     void resized() override;
 

@@ -263,11 +263,9 @@ void StopsPage::stopSwitched(int stop)
         setVoiceButton(current->getToggleState());
 }
 
-void StopsPage::visibilityChanged()
+void StopsPage::pageShown()
 {
     // Coming back to the page shows the current stop's section, whatever was shown before.
-    if (!isVisible())
-        return;
     const int section = sectionOf(context.currentStop());
     if (auto* button = getSectionButton(section))
     {

@@ -37,9 +37,9 @@ public:
     void clearOrganData() override;
     void currentStopChanged(int stop) override;
     void stopSwitched(int stop) override;
+    void pageShown() override;
 
     void paint(juce::Graphics& g) override;
-    void visibilityChanged() override;
 
     int getSectionCount() const { return static_cast<int>(sectionButtons.size()); }
     // Null when the organ has no such section, stop or coupler tab.

@@ -71,6 +71,9 @@ TuningPage::TuningPage(EditorContext& editorContext, Environment environment)
     createControls();
     placeControls();
     readPresetFile();
+    noteSoundingSubscription = context.topics.noteSounding.subscribe(
+        [this](int note, bool on) { keyView.setSounding(note - firstKeyNote, on); });
+    coarseStepSubscription = context.topics.coarseStepToggled.subscribe([this] { toggleCoarseStep(); });
 }
 
 TuningPage::~TuningPage()
@@ -247,8 +250,7 @@ void TuningPage::keyRangeChanged(KeyView*, int firstKey, int lastKey)
 
 void TuningPage::keyMarksChanged()
 {
-    if (onKeyMarksChanged)
-        onKeyMarksChanged();
+    context.topics.keyMarksChanged.publish();
 }
 
 // ---- Mode and zoom -------------------------------------------------------------------------------

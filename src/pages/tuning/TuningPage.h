@@ -42,10 +42,6 @@ public:
     void toggleCoarseStep() { coarseSteps = !coarseSteps; }
     bool isCoarseStep() const { return coarseSteps; }
 
-    // Called after a stroke or a preset has changed the selected stop's mutes and curves, so that the
-    // on-screen keyboard can mark its keys again.
-    std::function<void()> onKeyMarksChanged;
-
     KeyEditMode getKeyEditMode() const { return keyEditMode; }
     int getZoom() const { return keyZoom; }
     const KeyBlock& getWorkCurve() const { return curves.work; }
@@ -85,6 +81,7 @@ private:
     void switchCurveMode(KeyEditMode mode);
     void showCurve(const KeyBlock& curve);
     void stepZoom(bool in);
+    // A stroke or a preset changed the selected stop's mutes and curves: the keyboard marks its keys again.
     void keyMarksChanged();
 
     // The curve tools (TuningPageTools.cpp).
@@ -119,6 +116,8 @@ private:
     CurveClipboard clipboard;
     bool coarseSteps = false;
     int keyZoom = 1;
+    Subscription noteSoundingSubscription;
+    Subscription coarseStepSubscription;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TuningPage)
 };

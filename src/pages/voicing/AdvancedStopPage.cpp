@@ -173,8 +173,8 @@ void AdvancedStopPage::chosen(int controlIndex)
     edit.message([&record, &byte, &control]
                  { return messages::stopParamSub(control.command, control.sub, record, byte); });
     context.edits.apply(edit);
-    if (isEnsembleLink && onEnsembleLinkChanged)
-        onEnsembleLinkChanged();
+    if (isEnsembleLink)
+        context.topics.ensembleLinkChanged.publish(); // the voicing page applies its ENS. RESCALE rule
 }
 
 void AdvancedStopPage::fillKeyboardChoices()

@@ -5,7 +5,6 @@
 #include "pages/voicing/KeyRangeSelectors.h"
 
 #include <array>
-#include <functional>
 
 namespace orvane
 {
@@ -26,9 +25,6 @@ public:
     // Loads every control for the stop and rebuilds its ensemble link list. While this page is
     // shown, a stop with a basic voice is left for the nearest stop without one.
     void currentStopChanged(int stop) override;
-
-    // After the user chose an ensemble link: the voicing page applies its ENS. RESCALE rule.
-    std::function<void()> onEnsembleLinkChanged;
 
     juce::ComboBox keyboard;
     KeyRangeSelectors swellKeys;

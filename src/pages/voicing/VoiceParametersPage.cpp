@@ -27,6 +27,8 @@ VoiceParametersPage::VoiceParametersPage(EditorContext& editorContext, juce::Loo
         panels[static_cast<std::size_t>(number)] = std::move(panel);
     }
     setSize(width, height);
+    ensembleLinkSubscription =
+        context.topics.ensembleLinkChanged.subscribe([this] { applyEnsembleRescaleRule(); });
 }
 
 void VoiceParametersPage::resized()
@@ -60,6 +62,7 @@ void VoiceParametersPage::currentStopChanged(int stop)
             shown = panel;
         }
     }
+    context.topics.voicePanelShown.publish(panelNumber());
     applyEnsembleRescaleRule(stop);
     showSectionName(record);
     context.hub.repaintEditor();
@@ -70,6 +73,7 @@ void VoiceParametersPage::currentStopChanged(int stop)
 void VoiceParametersPage::clearOrganData()
 {
     hidePanels();
+    context.topics.voicePanelShown.publish(panelNumber());
 }
 
 void VoiceParametersPage::hidePanels()
@@ -99,8 +103,8 @@ void VoiceParametersPage::applyTuningRule(int voiceType)
 {
     tuningAllowed = voiceAllowsTuning(voiceType);
     const auto enabled = tuningTabAfterRefresh(voiceType, isVoicingSubPage(context.hub.getPageMode()));
-    if (enabled.has_value() && onTuningTabEnabled)
-        onTuningTabEnabled(*enabled);
+    if (enabled.has_value())
+        context.topics.tuningTabAllowed.publish(*enabled);
 }
 
 void VoiceParametersPage::applyEnsembleRescaleRule()

@@ -26,8 +26,9 @@ public:
     VoiceParametersPage(EditorContext& context, juce::LookAndFeel& sliderLookAndFeel);
 
     // The voicing refresh: unlinks the stop (and pairs a stop with a basic voice with its
-    // neighbour), shows the panel for the current voice loaded from params, applies the TUNING
-    // tab rule and the ENS. RESCALE rule, and names the stop's section in the header. Sends nothing.
+    // neighbour), shows the panel for the current voice loaded from params (and publishes its
+    // number), applies the TUNING tab rule and the ENS. RESCALE rule, and names the stop's section
+    // in the header. Sends nothing.
     void currentStopChanged(int stop) override;
     // The link went down: no panel is shown.
     void clearOrganData() override;
@@ -48,10 +49,6 @@ public:
 
     VoiceParameterPanel& getPanel(VoicePanel panel) { return *panels[static_cast<std::size_t>(panel)]; }
 
-    // Set by the refresh: true enables the TUNING tab, false disables it (for an orchestral voice;
-    // the tuning page, when it is the one shown, is then disabled and its key view reset). Not
-    // called while a voicing sub-page keeps the tabs disabled.
-    std::function<void(bool shouldBeEnabled)> onTuningTabEnabled;
     // Called at the end of every voicing refresh, for the pages that follow it (advanced stop
     // controls, alternative voices).
     std::function<void(int stop)> onVoicingRefreshed;
@@ -63,6 +60,8 @@ private:
     void hidePanels();
     void showPanel(VoiceParameterPanel& panel, const StopRecord& stop, int voiceType);
     void setTremulantItems(const StopRecord& stop);
+    // Publishes whether the TUNING tab is allowed: true enables it, false disables it (for an
+    // orchestral voice). Nothing is published while a voicing sub-page keeps the tabs disabled.
     void applyTuningRule(int voiceType);
     void showSectionName(const StopRecord& stop);
     void controlChanged(VoiceParameterPanel& panel, VoiceControl control);
@@ -73,5 +72,6 @@ private:
     std::array<std::unique_ptr<VoiceParameterPanel>, voicePanelCount> panels;
     std::optional<VoicePanel> shown;
     bool tuningAllowed = true;
+    Subscription ensembleLinkSubscription;
 };
 } // namespace orvane

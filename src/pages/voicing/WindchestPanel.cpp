@@ -87,11 +87,7 @@ WindchestPanel::WindchestPanel(EditorContext& editorContext)
     windchestSelector.onChange = [this] { windchestChosen(); };
     from.onValueChange = [this] { fromMoved(); };
     to.onValueChange = [this] { toMoved(); };
-    keyRange.onChanged = [this]
-    {
-        if (onKeyRangeChanged)
-            onKeyRangeChanged();
-    };
+    keyRange.onChanged = [this] { context.topics.keyMarksChanged.publish(); };
 }
 
 void WindchestPanel::buildFromModel()
@@ -120,8 +116,7 @@ void WindchestPanel::currentStopChanged(int stop)
     if (!isValidStopSlot(stop))
         return;
     keyRange.load(stop);
-    if (onKeyRangeChanged)
-        onKeyRangeChanged();
+    context.topics.keyMarksChanged.publish(); // the keyboard marks the loaded key range
 
     const int voiceType = currentVoiceType(context.model, stop);
     advancedButton.setVisible(showsAdvancedButton(voiceType));

@@ -7,7 +7,6 @@
 #include "pages/voicing/WindchestRules.h"
 
 #include <array>
-#include <functional>
 
 namespace orvane
 {
@@ -39,9 +38,6 @@ public:
     // The routing check's state, shared with the outputs page: its windchest choice, this panel's
     // choice (the windchest selector) and the alert's arming.
     RoutingCheckState& routingState() { return routing; }
-
-    // After the key range was loaded or edited: the on-screen keyboard refreshes its marks.
-    std::function<void()> onKeyRangeChanged;
 
     juce::Component container;
     juce::ComboBox internalLayout;

@@ -1,0 +1,196 @@
+#include "app/LinkController.h"
+
+#include "editor/PageMode.h"
+#include "link/InternalMessage.h"
+#include "model/DemoOrgan.h"
+#include "protocol/MessageCatalogue.h"
+
+namespace orvane
+{
+namespace
+{
+constexpr int stopShownAfterDownload = 0;
+
+enum OrganNotFoundButton : int
+{
+    retryButton = 0,
+    demoButton = 1,
+    cancelButton = 2,
+};
+} // namespace
+
+LinkController::LinkController(OrganLink& organLink, EditorContext& editorContext,
+                               CustomMidiKeyboardComponent& onScreenKeyboard, Editor& editorToServe)
+    : link(organLink), context(editorContext), keyboard(onScreenKeyboard), editor(editorToServe)
+{
+    link.setListener(this);
+}
+
+LinkController::~LinkController()
+{
+    link.setListener(nullptr);
+}
+
+void LinkController::post(InternalMessageType type, int param)
+{
+    if (type == InternalMessageType::ModelChanged)
+    {
+        if (modelChangedPending)
+            return; // one refresh covers every change made before it runs
+        modelChangedPending = true;
+    }
+    postMessage(new InternalMessage(type, param));
+}
+
+void LinkController::handleMessage(const juce::Message& message)
+{
+    const auto* internal = dynamic_cast<const InternalMessage*>(&message);
+    if (internal == nullptr)
+        return;
+
+    const int param = internal->param;
+    switch (internal->type)
+    {
+    case InternalMessageType::LinkFailed:
+        editor.showLinkDown();
+        break;
+    case InternalMessageType::DownloadComplete:
+        finishDownload();
+        editor.enableInput();
+        link.getState().noteInputEnabled = true;
+        break;
+    case InternalMessageType::ModelChanged:
+        modelChanged();
+        break;
+    case InternalMessageType::ShowStopVoicing:
+        if (isTabPageShown())
+        {
+            context.header.stopSelector.setSelectedId(param + 1, juce::sendNotificationSync);
+            context.hub.showPage(voicingPage);
+        }
+        break;
+    case InternalMessageType::ShowStopsPage:
+        if (isTabPageShown())
+            context.hub.showPage(stopsPage);
+        break;
+    case InternalMessageType::StopOn:
+    case InternalMessageType::StopOff:
+        stopSwitchedOnConsole(param, internal->type == InternalMessageType::StopOn);
+        break;
+    case InternalMessageType::InputNoteOn:
+    case InternalMessageType::InputNoteOff:
+        keyboard.playInputNote(param, internal->type == InternalMessageType::InputNoteOn);
+        break;
+    case InternalMessageType::OrganNoteOn:
+    case InternalMessageType::OrganNoteOff:
+        keyboard.showNote(param, internal->type == InternalMessageType::OrganNoteOn);
+        break;
+    case InternalMessageType::TransferCancelled:
+        cancelTransfer();
+        break;
+    }
+}
+
+void LinkController::finishDownload()
+{
+    auto& model = context.model;
+    auto& download = model.download;
+    if (sectionStopTotal(model) != download.stopCursor && download.downloadRetries > 0)
+    {
+        --download.downloadRetries;
+        link.getSender().requestConfiguration();
+        return;
+    }
+    if (model.info.outputEqAvailable)
+        model.settings.outputCount = outputRecordRows;
+
+    context.header.refillStopSelector(model, stopShownAfterDownload);
+    if (download.firstLoad)
+    {
+        if (context.currentStop() >= 0)
+        {
+            editor.buildPages();
+            editor.setTabsEnabled(true);
+        }
+        download.firstLoad = false;
+    }
+    if (context.currentStop() < 0)
+    {
+        link.connectionError("Connection Link ERROR!", "Connection Link ERROR.\n\nPlease Retry.");
+        return;
+    }
+    editor.refreshAll();
+}
+
+void LinkController::modelChanged()
+{
+    modelChangedPending = false;
+    // A download in progress ends with a full refresh of its own: refreshing for each of its
+    // thousands of messages would only keep the message thread busy while they trickle in.
+    if (!context.model.download.downloading)
+        editor.refreshAll();
+}
+
+bool LinkController::isTabPageShown() const
+{
+    return context.hub.getPageMode() < tabCount;
+}
+
+void LinkController::stopSwitchedOnConsole(int stop, bool on)
+{
+    if (!isValidStopSlot(stop))
+        return;
+    context.model.stops[static_cast<size_t>(stop)].isOn = on ? 1 : 0;
+    editor.showStopSwitched(stop);
+}
+
+void LinkController::cancelTransfer()
+{
+    link.getState().uploadState = 0;
+    link.getSender().send(messages::handshake(messages::HandshakeCode::cancel, 0));
+    editor.enableInput();
+}
+
+void LinkController::organPortsOpened()
+{
+    context.header.voiceButton.setEnabled(true);
+}
+
+void LinkController::organNotFound()
+{
+    AlertRequest request;
+    request.title = "Connection Failed";
+    request.text = "Device not found!\nPlease, check USB connection and retry or run in DEMO mode  ";
+    request.buttons = {"Retry", "Demo", "Cancel"};
+    context.alerts.show(request, [this](int chosen) { organNotFoundAnswered(chosen); });
+}
+
+void LinkController::organNotFoundAnswered(int chosenButton)
+{
+    switch (chosenButton)
+    {
+    case retryButton:
+        link.connect(false);
+        editor.reset();
+        link.connect(true);
+        break;
+    case demoButton:
+        buildDemoOrgan(context.model);
+        finishDownload();
+        link.connect(false);
+        context.header.voiceButton.setEnabled(true);
+        break;
+    case cancelButton:
+        post(InternalMessageType::LinkFailed, 0);
+        link.connect(false);
+        break;
+    default: // dismissed without a button
+        break;
+    }
+}
+
+void LinkController::organSilent()
+{
+    editor.reset();
+}
+} // namespace orvane

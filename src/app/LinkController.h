@@ -1,0 +1,71 @@
+#pragma once
+
+#include "editor/EditorContext.h"
+#include "link/OrganLink.h"
+#include "pages/keyboard/CustomMidiKeyboardComponent.h"
+
+#include <juce_events/juce_events.h>
+
+namespace orvane
+{
+// Decides what the editor does with the link's events, on the message thread and in the order
+// they were posted: the end of a download (asked for again while its stop count is wrong), model
+// changes (one refresh for all that came before it), the organ's requests to show a stop or a
+// page, console stops and notes, a cancelled transfer, and, when no organ is found, the user's
+// choice between Retry, Demo and Cancel.
+class LinkController : public juce::MessageListener, public OrganLink::Listener
+{
+public:
+    // What the controller asks of the editor window it serves.
+    class Editor
+    {
+    public:
+        virtual ~Editor() = default;
+        // The common step back to the unlinked state.
+        virtual void reset() = 0;
+        // The link went down: the link button shows it, and the editor takes no input for a while.
+        virtual void showLinkDown() = 0;
+        // Builds every page from the model (once, after the first completed download).
+        virtual void buildPages() = 0;
+        virtual void setTabsEnabled(bool shouldBeEnabled) = 0;
+        // Loads every page from the model.
+        virtual void refreshAll() = 0;
+        // The organ's console drew or retired a stop (the model already says so).
+        virtual void showStopSwitched(int stop) = 0;
+        // A download or a transfer is over: the editor takes input again.
+        virtual void enableInput() = 0;
+    };
+
+    LinkController(OrganLink& link, EditorContext& context, CustomMidiKeyboardComponent& keyboard,
+                   Editor& editor);
+    ~LinkController() override;
+
+    // OrganLink::Listener: every event is posted to this controller and handled in order, except a
+    // ModelChanged while an earlier one waits (one refresh covers both).
+    void post(InternalMessageType type, int param) override;
+    void organPortsOpened() override;
+    void organNotFound() override;
+    void organSilent() override;
+
+    void handleMessage(const juce::Message& message) override;
+
+    // The last step of every configuration download (and of loading the demo organ).
+    void finishDownload();
+
+private:
+    void organNotFoundAnswered(int chosenButton);
+    void modelChanged();
+    // The organ's requests to show a stop or a page are ignored while a voicing sub-page is open.
+    bool isTabPageShown() const;
+    void stopSwitchedOnConsole(int stop, bool on);
+    void cancelTransfer();
+
+    OrganLink& link;
+    EditorContext& context;
+    CustomMidiKeyboardComponent& keyboard;
+    Editor& editor;
+    bool modelChangedPending = false;
+
+    JUCE_DECLARE_NON_COPYABLE(LinkController)
+};
+} // namespace orvane

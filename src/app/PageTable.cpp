@@ -1,0 +1,70 @@
+#include "app/PageTable.h"
+
+#include "pages/keyboard/KeyboardViewControls.h"
+#include "pages/stops/StopsPage.h"
+#include "pages/voicing/AdvancedStopPage.h"
+#include "pages/voicing/VoiceParametersPage.h"
+#include "pages/voicing/WindchestPanel.h"
+
+namespace orvane
+{
+namespace
+{
+// The TOOLS page until its tools are built: the KEY VIEW row of the on-screen keyboard.
+class KeyViewToolsPage : public Page
+{
+public:
+    explicit KeyViewToolsPage(EditorContext& context) : keyView(context) { addAndMakeVisible(keyView); }
+
+private:
+    KeyboardViewControls keyView;
+};
+
+template <typename PageType> std::unique_ptr<Page> makePage(PageMaterials& materials)
+{
+    return std::make_unique<PageType>(materials.context);
+}
+
+std::unique_ptr<Page> makeEmptyPage(PageMaterials&)
+{
+    return std::make_unique<Page>();
+}
+
+// The parameter panels above, the windchest below. The panels' refresh pairs a basic voice's stop
+// with its neighbour before the windchest mirrors onto it, so the panels come first.
+std::unique_ptr<Page> makeVoicingPage(PageMaterials& materials)
+{
+    auto voicing = std::make_unique<CompositePage>();
+    voicing->addPart(std::make_unique<VoiceParametersPage>(materials.context, materials.lookAndFeel));
+    voicing->addPart(std::make_unique<WindchestPanel>(materials.context));
+    return voicing;
+}
+
+std::unique_ptr<Page> makeTuningPage(PageMaterials& materials)
+{
+    return std::make_unique<TuningPage>(materials.context, std::move(materials.tuning));
+}
+
+constexpr bool listsEveryPageInOrder(const std::array<PageEntry, pageCount>& table)
+{
+    for (int mode = 0; mode < pageCount; ++mode)
+        if (table[static_cast<std::size_t>(mode)].mode != mode ||
+            (table[static_cast<std::size_t>(mode)].tabTitle != nullptr) != (mode < tabCount))
+            return false;
+    return true;
+}
+} // namespace
+
+constexpr std::array<PageEntry, pageCount> pageTable{{
+    {stopsPage, "edit", "STOPS", makePage<StopsPage>},
+    {voicingPage, "voices", "VOICING", makeVoicingPage},
+    {tuningPage, "tuning", "TUNING", makeTuningPage},
+    {setupPage, "setup", "SETUP", makeEmptyPage},
+    {outputsPage, "output", "OUTPUTS", makeEmptyPage},
+    {toolsPage, "settings", "TOOLS", makePage<KeyViewToolsPage>},
+    {voiceAttributesPage, nullptr, nullptr, makeEmptyPage},
+    {alternativeVoicesPage, nullptr, nullptr, makeEmptyPage},
+    {advancedStopPage, nullptr, nullptr, makePage<AdvancedStopPage>},
+}};
+static_assert(listsEveryPageInOrder(pageTable), "one entry per page id, in id order, the tab pages first");
+} // namespace orvane

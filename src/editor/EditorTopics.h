@@ -1,0 +1,27 @@
+#pragma once
+
+#include "editor/Topic.h"
+
+namespace orvane
+{
+// The news the pages give one another. A page publishes what happened; the pages (and the main
+// component) that follow it subscribe, and their subscriptions end with them.
+struct EditorTopics
+{
+    // A note of the key view's range (30..101) started or stopped sounding on the on-screen keyboard.
+    Topic<int, bool> noteSounding; // note, on
+    // The current stop's playable or muted keys changed (a key range, a curve stroke, a preset).
+    Topic<> keyMarksChanged;
+    // The voicing refresh's rule for the TUNING tab: true enables it, false disables it.
+    Topic<bool> tuningTabAllowed;
+    // The number of the voice parameter panel the voicing page shows (3: orchestral), or -1.
+    Topic<int> voicePanelShown;
+    // The user chose another ensemble link for the current stop.
+    Topic<> ensembleLinkChanged;
+    // The ctrl+alt+1 shortcut: larger or normal steps for the curve tools.
+    Topic<> coarseStepToggled;
+    // The TOOLS page's KEY VIEW toggles for the on-screen keyboard.
+    Topic<bool> keyboardZoomChosen;
+    Topic<bool> keyboardExtendedRangeChosen;
+};
+} // namespace orvane
