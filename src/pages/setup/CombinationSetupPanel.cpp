@@ -42,10 +42,7 @@ CombinationSetupPanel::CombinationSetupPanel(EditorContext& editorContext) : con
         auto& caption = captions[static_cast<std::size_t>(byte)];
         setUpChoiceBox(each);
         setup::placeWithCaption(*this, each, caption, textOf(place.caption),
-                                {place.x, place.y, boxWidth, boxHeight});
-        caption.setFont(juce::Font(captionHeight));
-        caption.setJustificationType(juce::Justification::centredRight);
-        caption.setBounds(place.x - 210, place.y, 206, boxHeight);
+                                {place.x, place.y, boxWidth, boxHeight}, captionHeight);
         each.onChange = [this, byte] { boxChanged(byte); };
     }
 }

@@ -30,13 +30,14 @@ constexpr int shortOctaveChoicesAfterFirstRow = 2;
 constexpr int restrictedFromRow = 2;
 
 const juce::Rectangle<int> panelArea{10, 0, 989, 175};
-constexpr int comboWidth = 130;
+constexpr int comboWidth = 120;
 constexpr int stepWidth = 110;
 constexpr int volumeWidth = 160;
-constexpr int column1 = 130;
-constexpr int column2 = 380;
-constexpr int column3 = 620;
-constexpr int column4 = 850;
+constexpr int column1 = 120;
+constexpr int column2 = 370;
+constexpr int column3 = 630;
+constexpr int column4 = 865;
+constexpr float captionHeight = 19.0f;
 constexpr int row1 = 45;
 constexpr int row2 = 85;
 constexpr int row3 = 132;
@@ -57,7 +58,8 @@ SectionBlock::SectionBlock(EditorContext& editorContext, int sectionIndex)
         [this](juce::ComboBox& box, juce::Label& caption, const char* text, int x, int y, int width)
     {
         setUpChoiceBox(box);
-        setup::placeWithCaption(*this, box, caption, text, {x, y, width, setup::choiceBoxHeight});
+        setup::placeWithCaption(*this, box, caption, text, {x, y, width, setup::choiceBoxHeight},
+                                captionHeight);
     };
     placeBox(enc, encCaption, "ENC", column1, row1, comboWidth);
     placeBox(sws, swsCaption, "SWS", column2, row1, comboWidth);
@@ -80,7 +82,7 @@ SectionBlock::SectionBlock(EditorContext& editorContext, int sectionIndex)
 
     setup::setUpWideStepSlider(windSensitivity, 0, 8, 1, stepWidth);
     setup::placeWithCaption(*this, windSensitivity, windSensitivityCaption, "Wind Sens.",
-                            {column1, row2, stepWidth, setup::stepSliderHeight});
+                            {column1, row2, stepWidth, setup::stepSliderHeight}, captionHeight);
     windSensitivity.onValueChange = [this]
     {
         settingChanged(sectionSettingByte::windSensitivity, sub::windSensitivity,
@@ -88,7 +90,7 @@ SectionBlock::SectionBlock(EditorContext& editorContext, int sectionIndex)
     };
     setup::setUpWideStepSlider(swellFilter, 0, 5, 1, stepWidth);
     setup::placeWithCaption(*this, swellFilter, swellFilterCaption, "Swell Filter",
-                            {column2, row2, stepWidth, setup::stepSliderHeight});
+                            {column2, row2, stepWidth, setup::stepSliderHeight}, captionHeight);
     swellFilter.onValueChange = [this]
     {
         settingChanged(sectionSettingByte::swellFilter, sub::swellFilter,
@@ -98,7 +100,7 @@ SectionBlock::SectionBlock(EditorContext& editorContext, int sectionIndex)
     volume.setTextValueSuffix(" dB");
     volume.setNumDecimalPlacesToDisplay(1);
     setup::placeWithCaption(*this, volume, volumeCaption, "Volume",
-                            {column3, row2, volumeWidth, setup::stepSliderHeight});
+                            {column3, row2, volumeWidth, setup::stepSliderHeight}, captionHeight);
     volume.onValueChange = [this]
     {
         auto& level = setting(sectionSettingByte::volume);
@@ -116,7 +118,7 @@ SectionBlock::SectionBlock(EditorContext& editorContext, int sectionIndex)
     };
     setup::setUpWideStepSlider(velocity, 0, 127, 1, stepWidth);
     setup::placeWithCaption(*this, velocity, velocityCaption, "Vel.",
-                            {column2, row3 - 5, stepWidth, setup::stepSliderHeight});
+                            {column2, row3 - 5, stepWidth, setup::stepSliderHeight}, captionHeight);
     velocity.onValueChange = [this]
     { velocityChanged(sectionSettingByte::fixedVelocity, setup::byteOf(setup::shownInteger(velocity))); };
     placeBox(shortOctave, shortOctaveCaption, "Short Oct.", column3, row3, comboWidth);

@@ -52,10 +52,11 @@ void setUpWideStepSlider(juce::Slider& slider, double minimum, double maximum, d
 }
 
 void placeWithCaption(juce::Component& parent, juce::Component& control, juce::Label& caption,
-                      const juce::String& text, juce::Rectangle<int> area)
+                      const juce::String& text, juce::Rectangle<int> area, float captionHeight)
 {
-    control.setBounds(area);
     attachCaption(caption, control, text, false);
+    caption.setFont(juce::Font(captionHeight));
+    control.setBounds(area); // the caption takes its place from the control
     parent.addAndMakeVisible(control);
     parent.addAndMakeVisible(caption);
 }

@@ -29,9 +29,9 @@ void setUpBar(juce::Slider& bar, bool vertical, double minimum, double maximum, 
 // A step slider whose value box takes the left half of `width`.
 void setUpWideStepSlider(juce::Slider& slider, double minimum, double maximum, double step, int width);
 
-// A control with its caption attached on the left, placed at `area`.
+// A control with its caption attached on the left (plain, `captionHeight` points), placed at `area`.
 void placeWithCaption(juce::Component& parent, juce::Component& control, juce::Label& caption,
-                      const juce::String& text, juce::Rectangle<int> area);
+                      const juce::String& text, juce::Rectangle<int> area, float captionHeight = 22.0f);
 
 // The whole number a step slider shows.
 inline int shownInteger(const juce::Slider& slider)

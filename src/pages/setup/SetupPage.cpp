@@ -24,6 +24,8 @@ SetupPage::SetupPage(EditorContext& context)
         button.setButtonText(subTabTitles[tab]);
         button.setClickingTogglesState(true);
         button.setRadioGroupId(subTabRadioGroup);
+        button.setColour(juce::TextButton::buttonOnColourId, juce::Colour(0xffdfb003));
+        button.setColour(juce::TextButton::textColourOnId, juce::Colours::black);
         button.setBounds(tabWidth * tab, subTabTop, tabWidth, subTabHeight);
         button.onClick = [this, tab]
         {
