@@ -18,11 +18,6 @@ constexpr int boxHeight = 30;
 constexpr float captionHeight = 18.0f;
 const juce::Rectangle<int> combinationArea{10, 14, 1004, 242};
 const juce::Rectangle<int> functionsArea{10, 256, 1004, 242};
-
-juce::String textOf(std::string_view text)
-{
-    return juce::String::fromUTF8(text.data(), static_cast<int>(text.size()));
-}
 } // namespace
 
 CombinationSetupPanel::CombinationSetupPanel(EditorContext& editorContext) : context(editorContext)
@@ -41,7 +36,7 @@ CombinationSetupPanel::CombinationSetupPanel(EditorContext& editorContext) : con
         auto& each = box(byte);
         auto& caption = captions[static_cast<std::size_t>(byte)];
         setUpChoiceBox(each);
-        setup::placeWithCaption(*this, each, caption, textOf(place.caption),
+        setup::placeWithCaption(*this, each, caption, setup::shownText(place.caption),
                                 {place.x, place.y, boxWidth, boxHeight}, captionHeight);
         each.onChange = [this, byte] { boxChanged(byte); };
     }
@@ -55,7 +50,7 @@ void CombinationSetupPanel::buildFromModel()
         auto& each = box(byte);
         each.clear(juce::dontSendNotification);
         for (std::size_t item = 0; item < choices.items.size(); ++item)
-            each.addItem(textOf(choices.items[item]), static_cast<int>(item) + 1);
+            each.addItem(setup::shownText(choices.items[item]), static_cast<int>(item) + 1);
         for (std::size_t item = 0; item < choices.items.size(); ++item)
             each.setItemEnabled(static_cast<int>(item) + 1, choices.itemEnabled[item]);
         each.setEnabled(choices.enabled);

@@ -140,14 +140,8 @@ void MainSettingsPanel::createTuning()
     a4.setBounds(320, 300, 190, setup::stepSliderHeight);
     addAndMakeVisible(a4);
 
-    setup::setUpWideStepSlider(ensemble, 0.0, 8.0, 1.0, stepWidth);
-    setup::placeWithCaption(*this, ensemble, ensembleCaption, "Ensemble",
-                            {700, 300, stepWidth, setup::stepSliderHeight});
-    ensemble.onValueChange = [this, &settings]
-    {
-        offsetByteChanged(settings.ensemble, shownInteger(ensemble),
-                          [&settings] { return messages::organParam(ensembleCommand, settings.ensemble); });
-    };
+    createOrganByteSlider(ensemble, ensembleCaption, "Ensemble", {700, 300}, 8, &OrganSettings::ensemble,
+                          ensembleCommand);
 
     setUpChoiceBox(airConfig);
     fillChoiceBox(airConfig, vocabulary::AirConfigNames);
@@ -160,15 +154,8 @@ void MainSettingsPanel::createTuning()
                 [&settings] { return messages::organParam2(airCommand, airConfigSub, settings.airConfig); });
     };
 
-    setup::setUpWideStepSlider(pressure, 0.0, 8.0, 1.0, stepWidth);
-    setup::placeWithCaption(*this, pressure, pressureCaption, "Pressure",
-                            {700, 350, stepWidth, setup::stepSliderHeight});
-    pressure.onValueChange = [this, &settings]
-    {
-        offsetByteChanged(settings.windPressure, shownInteger(pressure),
-                          [&settings]
-                          { return messages::organParam(pressureCommand, settings.windPressure); });
-    };
+    createOrganByteSlider(pressure, pressureCaption, "Pressure", {700, 350}, 8, &OrganSettings::windPressure,
+                          pressureCommand);
 }
 
 void MainSettingsPanel::createConsoleSetup()
@@ -186,14 +173,22 @@ void MainSettingsPanel::createConsoleSetup()
                 { return messages::organParam2(consoleCommand, trackerTouchSub, settings.trackerTouch); });
     };
 
-    setup::setUpWideStepSlider(subLoudness, 0.0, 3.0, 1.0, stepWidth);
-    setup::placeWithCaption(*this, subLoudness, subLoudnessCaption, "Sub Loud.",
-                            {700, 447, stepWidth, setup::stepSliderHeight});
-    subLoudness.onValueChange = [this, &settings]
+    createOrganByteSlider(subLoudness, subLoudnessCaption, "Sub Loud.", {700, 447}, 3,
+                          &OrganSettings::subLoudness, subLoudnessCommand);
+}
+
+void MainSettingsPanel::createOrganByteSlider(juce::Slider& slider, juce::Label& caption, const char* text,
+                                              juce::Point<int> place, int maximum,
+                                              std::uint8_t OrganSettings::*field, int command)
+{
+    setup::setUpWideStepSlider(slider, 0.0, maximum, 1.0, stepWidth);
+    setup::placeWithCaption(*this, slider, caption, text,
+                            {place.x, place.y, stepWidth, setup::stepSliderHeight});
+    slider.onValueChange = [this, &slider, field, command]
     {
-        offsetByteChanged(settings.subLoudness, shownInteger(subLoudness),
-                          [&settings]
-                          { return messages::organParam(subLoudnessCommand, settings.subLoudness); });
+        auto& byte = context.model.settings.*field;
+        offsetByteChanged(byte, shownInteger(slider),
+                          [&byte, command] { return messages::organParam(command, byte); });
     };
 }
 
@@ -224,7 +219,7 @@ void MainSettingsPanel::fillReverbTypes()
     for (int preset = 0; preset < count; ++preset)
     {
         const auto name = textOf(context.model.reverbPresets[static_cast<std::size_t>(preset)].name);
-        reverbType.addItem(juce::String::fromUTF8(name.data(), static_cast<int>(name.size())), preset + 1);
+        reverbType.addItem(setup::shownText(name), preset + 1);
     }
 }
 

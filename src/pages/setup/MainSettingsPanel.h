@@ -52,6 +52,10 @@ private:
     void dryWetModeChosen();
     void reverbBarMoved(std::uint8_t ReverbPreset::*field, const juce::Slider& bar);
     void centsChanged();
+    // A step slider 0..maximum for an organ-wide byte kept as value + 64 and sent as OrganParam `command`.
+    void createOrganByteSlider(juce::Slider& slider, juce::Label& caption, const char* text,
+                               juce::Point<int> place, int maximum, std::uint8_t OrganSettings::*field,
+                               int command);
     // A step slider or combo of an organ-wide byte stored as value + 64 and sent by `make`.
     template <typename MakeMessage> void offsetByteChanged(std::uint8_t& field, int value, MakeMessage make);
 

@@ -80,22 +80,10 @@ SectionBlock::SectionBlock(EditorContext& editorContext, int sectionIndex)
                        selectedChoiceIndex(swellRange) + settingOffset);
     };
 
-    setup::setUpWideStepSlider(windSensitivity, 0, 8, 1, stepWidth);
-    setup::placeWithCaption(*this, windSensitivity, windSensitivityCaption, "Wind Sens.",
-                            {column1, row2, stepWidth, setup::stepSliderHeight}, captionHeight);
-    windSensitivity.onValueChange = [this]
-    {
-        settingChanged(sectionSettingByte::windSensitivity, sub::windSensitivity,
-                       setup::shownInteger(windSensitivity) + settingOffset);
-    };
-    setup::setUpWideStepSlider(swellFilter, 0, 5, 1, stepWidth);
-    setup::placeWithCaption(*this, swellFilter, swellFilterCaption, "Swell Filter",
-                            {column2, row2, stepWidth, setup::stepSliderHeight}, captionHeight);
-    swellFilter.onValueChange = [this]
-    {
-        settingChanged(sectionSettingByte::swellFilter, sub::swellFilter,
-                       setup::shownInteger(swellFilter) + settingOffset);
-    };
+    createSettingSlider(windSensitivity, windSensitivityCaption, "Wind Sens.", column1, 8,
+                        sectionSettingByte::windSensitivity, sub::windSensitivity);
+    createSettingSlider(swellFilter, swellFilterCaption, "Swell Filter", column2, 5,
+                        sectionSettingByte::swellFilter, sub::swellFilter);
     setup::setUpWideStepSlider(volume, lowestVolumeDb, 0, 1, volumeWidth);
     volume.setTextValueSuffix(" dB");
     volume.setNumDecimalPlacesToDisplay(1);
@@ -137,6 +125,16 @@ SectionBlock::SectionBlock(EditorContext& editorContext, int sectionIndex)
     };
 }
 
+void SectionBlock::createSettingSlider(juce::Slider& slider, juce::Label& caption, const char* text, int x,
+                                       int maximum, int byte, int subCommand)
+{
+    setup::setUpWideStepSlider(slider, 0, maximum, 1, stepWidth);
+    setup::placeWithCaption(*this, slider, caption, text, {x, row2, stepWidth, setup::stepSliderHeight},
+                            captionHeight);
+    slider.onValueChange = [this, &slider, byte, subCommand]
+    { settingChanged(byte, subCommand, setup::shownInteger(slider) + settingOffset); };
+}
+
 bool SectionBlock::hasOrchestraRow() const
 {
     return section < orchestraRowCount(context.model.info);
@@ -152,8 +150,7 @@ void SectionBlock::build()
 {
     const auto& info = context.model.info;
     const auto sectionName = textOf(context.model.sections[static_cast<std::size_t>(section)].name);
-    name.setText(juce::String::fromUTF8(sectionName.data(), static_cast<int>(sectionName.size())),
-                 juce::dontSendNotification);
+    name.setText(setup::shownText(sectionName), juce::dontSendNotification);
 
     for (auto* pedal : {&enc, &sws})
     {

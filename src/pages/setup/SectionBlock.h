@@ -39,6 +39,9 @@ public:
     juce::ComboBox sostenuto;
 
 private:
+    // A step slider 0..maximum on the second row for a setting kept as value + 64.
+    void createSettingSlider(juce::Slider& slider, juce::Label& caption, const char* text, int x, int maximum,
+                             int byte, int subCommand);
     std::uint8_t& setting(int byte);
     // A setting sent alone: F0 31 s 69 sub byte F7.
     void settingChanged(int byte, int sub, int value);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 // The building blocks of the SETUP page's panels: titles, captions, knobs, bars and step sliders
 // laid out the same way everywhere, and the one-field edit most of its controls make.
@@ -32,6 +33,12 @@ void setUpWideStepSlider(juce::Slider& slider, double minimum, double maximum, d
 // A control with its caption attached on the left (plain, `captionHeight` points), placed at `area`.
 void placeWithCaption(juce::Component& parent, juce::Component& control, juce::Label& caption,
                       const juce::String& text, juce::Rectangle<int> area, float captionHeight = 22.0f);
+
+// A text of the model or the vocabulary as a control shows it.
+inline juce::String shownText(std::string_view text)
+{
+    return juce::String::fromUTF8(text.data(), static_cast<int>(text.size()));
+}
 
 // The whole number a step slider shows.
 inline int shownInteger(const juce::Slider& slider)

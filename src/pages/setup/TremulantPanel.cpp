@@ -27,8 +27,7 @@ enum TremulantParam
 
 juce::String sectionName(const OrganModel& model, int section)
 {
-    const auto name = textOf(model.sections[static_cast<std::size_t>(section)].name);
-    return juce::String::fromUTF8(name.data(), static_cast<int>(name.size()));
+    return setup::shownText(textOf(model.sections[static_cast<std::size_t>(section)].name));
 }
 } // namespace
 
