@@ -419,6 +419,24 @@ TEST_F(SetupPageTest, ControlsShowWhatTheOrganHas)
     EXPECT_FALSE(blocks[1]->velocity.isVisible());
 }
 
+TEST_F(SetupPageTest, ARowKeepsItsTremulantWhenTheOrganReportsChanges)
+{
+    model().settings.tremulantDepth[2] = {5, 6, 7, 8};
+    buildAndRefresh();
+    auto& swell = *page.tremulant.rows[1];
+    EXPECT_EQ(swell.depth.getValue(), 5.0);
+    choose(swell.selector, 1);
+    EXPECT_EQ(swell.depth.getValue(), 6.0);
+    EXPECT_TRUE(sent().empty()); // choosing which tremulant to edit sends nothing
+
+    model().settings.tremulantDepth[2][1] = 20; // reported by the organ
+    page.refreshFromModel();
+    EXPECT_EQ(swell.selector.getText(), "Trem. 2");
+    EXPECT_EQ(swell.depth.getValue(), 20.0);
+    page.buildFromModel(); // new rows, each on its first tremulant
+    EXPECT_EQ(page.tremulant.rows[1]->selector.getText(), "Trem. 1");
+}
+
 TEST_F(SetupPageTest, SubTabsShowOnePanelAndSendNothing)
 {
     buildAndRefresh();

@@ -143,13 +143,9 @@ void TremulantPanel::buildFromModel()
 
 void TremulantPanel::refreshFromModel()
 {
+    // Each row keeps the tremulant it shows: the organ reports changes while the voicer works.
     for (auto& row : rows)
-    {
-        // Every row shows its first tremulant again, as after a build.
-        if (row->selector.getNumItems() > 0)
-            row->selector.setSelectedId(1, juce::dontSendNotification);
         row->refresh();
-    }
 }
 
 void TremulantPanel::clearOrganData()

@@ -21,7 +21,7 @@ public:
 
     // The selector's items from the section's tremulant count; shows the first tremulant.
     void build();
-    // Shows the selected tremulant from the model (the first after a build).
+    // Shows the selected tremulant from the model (the first after a build), sending nothing.
     void refresh();
 
     const int section;
