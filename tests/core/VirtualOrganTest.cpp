@@ -1,7 +1,7 @@
 #include "sim/VirtualOrgan.h"
-#include "model/OrganModel.h"
 #include "protocol/Codecs.h"
 #include "protocol/SysExFrame.h"
+#include "model/OrganModel.h"
 #include "sim/ConsoleCommands.h"
 #include "sim/OrganDescription.h"
 
