@@ -1,8 +1,8 @@
 #include "sim/EditParts.h"
 
 #include "protocol/Codecs.h"
-#include "protocol/WireReader.h"
 #include "protocol/SettingCommands.h"
+#include "protocol/WireReader.h"
 #include "sim/OrganDescription.h"
 
 #include <algorithm>
@@ -249,10 +249,12 @@ bool applyReverb(OrganModel& organ, wire::ByteView p)
     if (p.size() != 6 || p[0] >= presets)
         return false;
     auto& preset = organ.reverbPresets[p[0]];
+    // The dry/wet mode is one for every preset.
+    for (int k = 0; k < presets; ++k)
+        organ.reverbPresets[at(k)].dryWetMode = p[1];
     if (p[2] != 0)
         for (auto& each : organ.reverbPresets)
             each.selected = 0;
-    preset.dryWetMode = p[1];
     preset.selected = p[2];
     preset.amount = p[3];
     preset.diffusion = p[4];

@@ -69,6 +69,11 @@ public:
     void askForDownload();                         // 01/7C
     void sendReplyCode(std::uint8_t code, wire::ByteView data = {}); // 01/7B code data
     void sendConfiguration();                                        // the whole configuration, unasked
+    // A setting changed at the console, given as the message the organ takes from the editor for it
+    // (organ-wide or section setting, or a section's volume controller): the organ keeps it and
+    // reports it as it reports its settings (a reverb change as every preset, with their names).
+    // False, and nothing sent, for a message the organ does not take.
+    bool changeSetting(wire::ByteView message);
 
     // ---- Behaviour and faults ----------------------------------------------------------------------
     void setLog(Log log) { logLine = std::move(log); }

@@ -1,6 +1,7 @@
 #include "app/PageTable.h"
 
 #include "pages/keyboard/KeyboardViewControls.h"
+#include "pages/setup/SetupPage.h"
 #include "pages/stops/StopsPage.h"
 #include "pages/voicing/AdvancedStopPage.h"
 #include "pages/voicing/VoiceParametersPage.h"
@@ -59,7 +60,7 @@ constexpr std::array<PageEntry, pageCount> pageTable{{
     {stopsPage, "edit", "STOPS", makePage<StopsPage>},
     {voicingPage, "voices", "VOICING", makeVoicingPage},
     {tuningPage, "tuning", "TUNING", makeTuningPage},
-    {setupPage, "setup", "SETUP", makeEmptyPage},
+    {setupPage, "setup", "SETUP", makePage<SetupPage>},
     {outputsPage, "output", "OUTPUTS", makeEmptyPage},
     {toolsPage, "settings", "TOOLS", makePage<KeyViewToolsPage>},
     {voiceAttributesPage, nullptr, nullptr, makeEmptyPage},

@@ -511,6 +511,38 @@ TEST(VirtualOrganConsole, ConsoleActionsSendTheOrgansMessages)
     EXPECT_EQ(link.organ.organ().stops[7].isOn, 1);
 }
 
+TEST(VirtualOrganConsole, SettingsChangedAtTheConsoleAreKeptAndReported)
+{
+    Link link(maximalOrgan());
+    const Bytes temperament{0xF0, 0x31, 0x2F, 0x31, 17, 0xF7};
+    const Bytes swellSteps{0xF0, 0x31, 0x22, 0x69, 0x01, 66, 0xF7};
+    EXPECT_TRUE(link.organ.changeSetting(temperament));
+    EXPECT_TRUE(link.organ.changeSetting(swellSteps));
+    EXPECT_FALSE(link.organ.changeSetting(Bytes{0xF0, 0x31, 0x2F, 0x7E, 1, 0xF7})); // no such setting
+    EXPECT_EQ(link.sent, (std::vector<Bytes>{temperament, swellSteps}));
+    EXPECT_EQ(link.organ.organ().settings.temperament, 17);
+    EXPECT_EQ(link.organ.organ().settings.sectionSettings[2][sectionSettingByte::swellSteps], 66);
+
+    // The dry/wet mode is common to every preset: a change reports them all.
+    link.sent.clear();
+    EXPECT_TRUE(link.organ.changeSetting(Bytes{0xF0, 0x31, 0x2F, 0x68, 2, 3, 1, 50, 60, 70, 0xF7}));
+    const auto& organ = link.organ.organ();
+    const int presets = organ.info.feature(Feature::reverbPresetCount);
+    ASSERT_EQ(link.sent.size(), static_cast<std::size_t>(presets));
+    for (int k = 0; k < presets; ++k)
+    {
+        const auto& preset = organ.reverbPresets[static_cast<std::size_t>(k)];
+        EXPECT_EQ(preset.dryWetMode, 3) << k;
+        EXPECT_EQ(preset.selected, k == 2 ? 1 : 0) << k;
+        EXPECT_EQ((Bytes(link.sent[static_cast<std::size_t>(k)].begin(),
+                         link.sent[static_cast<std::size_t>(k)].begin() + 7)),
+                  (Bytes{0xF0, 0x31, 0x2F, 0x68, static_cast<std::uint8_t>(k), 3, preset.selected}));
+    }
+    EXPECT_EQ(std::tie(organ.reverbPresets[2].amount, organ.reverbPresets[2].diffusion,
+                       organ.reverbPresets[2].earlyReflections),
+              std::make_tuple(std::uint8_t{50}, std::uint8_t{60}, std::uint8_t{70}));
+}
+
 TEST(VirtualOrganConsole, TypedCommandsPlayTheConsoleAndSwitchFaults)
 {
     struct Case

@@ -5,6 +5,7 @@ set -euo pipefail
 
 APP="$1"
 SHOT_DIR="$2"
+LINKED_ORGAN_WINDOW="${3:-}" # the editor linked to a virtual organ (optional)
 TITLE="OrvanePlus Editor v1.1.4"
 mkdir -p "$SHOT_DIR"
 
@@ -48,9 +49,15 @@ echo "screenshot: $SHOT_DIR/main-window.png"
 click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; sleep 0.4; }
 shot() { import -window "$window" "$SHOT_DIR/$1.png"; echo "screenshot: $SHOT_DIR/$1.png"; }
 
-sleep 2.5 # the component is enabled two seconds after the start-up reset
-click 128 39 # link
-alert=$(timeout 10 xdotool search --sync --onlyvisible --name "^Connection Failed\$" | head -n 1)
+# The component is enabled two seconds after the start-up reset; on a busy machine a click may still
+# find it disabled, so the link is clicked again until the alert answers.
+sleep 2.5
+alert=""
+for _ in 1 2 3; do
+    click 128 39 # link
+    alert=$(timeout 10 xdotool search --sync --onlyvisible --name "^Connection Failed\$" | head -n 1) && break
+done
+[ -n "$alert" ] || { echo "FAIL: linking without an organ showed no alert" >&2; exit 1; }
 xdotool windowfocus --sync "$alert" key d # "Demo"
 sleep 1
 shot demo-stops
@@ -68,4 +75,33 @@ menu 250 450 Down Down Down Return # mute a key
 click 874 98 # show the on-screen keyboard
 sleep 0.5
 shot demo-tuning
+click 874 98 # hide the on-screen keyboard
+
+# The SETUP page's five sub-tabs (MAIN, TEMPERAMENT, TREMULANT, CONTROLS, SECTION PARAMS).
+setup_tour() {
+    local prefix="$1"
+    click 704 39 # SETUP
+    local names=(main temperament tremulant controls section-params)
+    local x=102
+    for name in "${names[@]}"; do
+        click "$x" 140
+        shot "$prefix-setup-$name"
+        x=$((x + 205))
+    done
+    # The end of the section parameters: the last sections and the ORCHESTRA row.
+    xdotool mousemove --window "$window" 512 500 click --repeat 30 --delay 20 5
+    sleep 0.4
+    shot "$prefix-setup-section-params-end"
+}
+setup_tour demo
 kill -0 "$app_pid" # still running
+
+if [ -n "$LINKED_ORGAN_WINDOW" ]; then
+    kill "$app_pid"
+    "$LINKED_ORGAN_WINDOW" maximal >"$SHOT_DIR/linked-output.txt" 2>&1 &
+    app_pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^OrvanePlus Editor - maximal organ\$" | head -n 1)
+    sleep 4 # the start-up reset, the link and the download of the largest organ
+    setup_tour maximal
+    kill -0 "$app_pid"
+fi
