@@ -1,5 +1,6 @@
 #include "protocol/OrganSender.h"
 
+#include "protocol/CommandBytes.h"
 #include "protocol/Handshake.h"
 #include "protocol/MessageCatalogue.h"
 
@@ -9,7 +10,6 @@ namespace orvane
 {
 namespace
 {
-constexpr int pairedNoiseSwitchParam = 12;
 constexpr int midiChannelCount = 16;
 
 std::uint8_t& noteFlag(OrganModel& model, int note)
@@ -74,12 +74,13 @@ std::optional<int> OrganSender::stopSwitch(int stop, bool on)
         return std::nullopt;
     }
 
-    send(messages::sectionStopParam(pairedNoiseSwitchParam, record, on ? 1 : 0));
+    send(messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch, record, on ? 1 : 0));
     const int partner = pairedPartner(stop);
     if (partner < 0)
         return std::nullopt;
     StopRecord& partnerRecord = model.stops[static_cast<std::size_t>(partner)];
-    send(messages::sectionStopParam(pairedNoiseSwitchParam, partnerRecord, on ? 1 : 0));
+    send(messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch, partnerRecord,
+                                    on ? 1 : 0));
     partnerRecord.isOn = on ? 1 : 0;
     return partner;
 }

@@ -26,7 +26,7 @@ bool heard(const sim::VirtualOrgan& organ, const wire::Bytes& message)
 
 TEST(LinkEndToEnd, EachOrganDownloadsIntoAModelEqualToItsDescription)
 {
-    for (auto makeOrgan : { sim::demoLikeOrgan, sim::maximalOrgan, sim::unusualOrgan })
+    for (auto makeOrgan : {sim::demoLikeOrgan, sim::maximalOrgan, sim::unusualOrgan})
     {
         LinkedEditor linked(makeOrgan());
         SCOPED_TRACE(linked.organ.description().title);
@@ -49,7 +49,8 @@ TEST(LinkEndToEnd, EachOrganDownloadsIntoAModelEqualToItsDescription)
 
 TEST(LinkEndToEnd, FirmwareFromOneSixZeroOnIsAccepted)
 {
-    for (const sim::FirmwareVersion version : { sim::FirmwareVersion{ 1, 6, 0, 0 }, sim::FirmwareVersion{ 1, 6, 0, 9 } })
+    for (const sim::FirmwareVersion version :
+         {sim::FirmwareVersion{1, 6, 0, 0}, sim::FirmwareVersion{1, 6, 0, 9}})
     {
         LinkedEditor linked(sim::demoLikeOrgan());
         linked.organ.setFirmwareVersion(version);
@@ -74,16 +75,17 @@ TEST(LinkEndToEnd, KeepAliveGoesOutOnlyAfterTheHeartbeat)
 TEST(LinkEndToEnd, TooOldFirmwareIsRefused)
 {
     LinkedEditor linked(sim::demoLikeOrgan());
-    linked.organ.setFirmwareVersion({ 1, 5, 9, 7 });
+    linked.organ.setFirmwareVersion({1, 5, 9, 7});
     linked.pressLink(true);
     linked.organ.heartbeat();
 
     ASSERT_TRUE(runMessageLoopUntil([&] { return !linked.component().getLinkButton().getToggleState(); }));
     const auto& alert = linked.editor.alerts->last();
     EXPECT_EQ(alert.title, "Connection Failed!");
-    EXPECT_EQ(alert.text, "Organ Firmware version is too old, this could cause incompatibility issues.\n\nPlease "
-                          "update Firmware and retry\nO.S. VERSION: 1.5.9.7\nEDITOR VERSION: 1.1.4\n\nMINIMUM O.S. "
-                          "VERSION: 1.6.0.0");
+    EXPECT_EQ(alert.text,
+              "Organ Firmware version is too old, this could cause incompatibility issues.\n\nPlease "
+              "update Firmware and retry\nO.S. VERSION: 1.5.9.7\nEDITOR VERSION: 1.1.4\n\nMINIMUM O.S. "
+              "VERSION: 1.6.0.0");
     EXPECT_EQ(linked.organ.configurationRequests(), 0);
     EXPECT_EQ(linked.editor.ports->openInputCount(), 0);
     EXPECT_FALSE(linked.component().isEnabled());
@@ -96,7 +98,7 @@ TEST(LinkEndToEnd, WrongStopCountsAreDownloadedAgainUpToSixTimes)
         int wrongDownloads;
         int expectedRequests;
     };
-    for (const auto& [wrong, requests] : { Case{ 2, 3 }, Case{ 10, 7 } })
+    for (const auto& [wrong, requests] : {Case{2, 3}, Case{10, 7}})
     {
         LinkedEditor linked(sim::demoLikeOrgan());
         linked.organ.giveWrongStopCounts(wrong);
@@ -109,8 +111,9 @@ TEST(LinkEndToEnd, WrongStopCountsAreDownloadedAgainUpToSixTimes)
 TEST(LinkEndToEnd, RefusalsTakeTheLinkDownWithTheirText)
 {
     const std::tuple<std::uint8_t, const char*, const char*> cases[] = {
-        { 0x3D, "Connection Link Problem!", "Connection Link Problem.\n\nPlease go in console MAIN PAGE and retry." },
-        { 0x3E, "Connection Link Not Allowed!", "Connection Link Not Allowed.\n\nOrgan is LOCKED!" },
+        {0x3D, "Connection Link Problem!",
+         "Connection Link Problem.\n\nPlease go in console MAIN PAGE and retry."},
+        {0x3E, "Connection Link Not Allowed!", "Connection Link Not Allowed.\n\nOrgan is LOCKED!"},
     };
     for (const auto& [code, title, text] : cases)
     {
@@ -118,7 +121,8 @@ TEST(LinkEndToEnd, RefusalsTakeTheLinkDownWithTheirText)
         linked.organ.refuseDownloads(code);
         linked.pressLink(true);
         linked.organ.heartbeat();
-        ASSERT_TRUE(runMessageLoopUntil([&] { return !linked.component().getLinkButton().getToggleState(); }));
+        ASSERT_TRUE(
+            runMessageLoopUntil([&] { return !linked.component().getLinkButton().getToggleState(); }));
         EXPECT_EQ(linked.editor.alerts->last().title, title);
         EXPECT_EQ(linked.editor.alerts->last().text, text);
         EXPECT_FALSE(linked.component().getLink().isOutputOpen());
@@ -216,16 +220,17 @@ TEST(LinkEndToEnd, NoHeartbeatWithinTwoSecondsTakesTheLinkDown)
 TEST(LinkEndToEnd, AnEditorTooOldForTheOrganIsTold)
 {
     LinkedEditor linked(sim::demoLikeOrgan());
-    linked.organ.setFirmwareVersion({ 1, 7, 2, 0 });
+    linked.organ.setFirmwareVersion({1, 7, 2, 0});
     linked.organ.refuseDownloads(0x3C);
     linked.pressLink(true);
     linked.organ.heartbeat();
 
     ASSERT_TRUE(runMessageLoopUntil([&] { return !linked.component().getLinkButton().getToggleState(); }));
     EXPECT_EQ(linked.editor.alerts->last().title, "Connection Failed!");
-    EXPECT_EQ(linked.editor.alerts->last().text,
-              "Editor version is too old, this could cause incompatibility issues.\n\nPlease update Orvane+ The "
-              "editor\nO.S. VERSION: 1.7.2.0\nEDITOR VERSION: 1.1.4\n\nMINIMUM EDITOR VERSION: 1.2.0");
+    EXPECT_EQ(
+        linked.editor.alerts->last().text,
+        "Editor version is too old, this could cause incompatibility issues.\n\nPlease update Orvane+ The "
+        "editor\nO.S. VERSION: 1.7.2.0\nEDITOR VERSION: 1.1.4\n\nMINIMUM EDITOR VERSION: 1.2.0");
 }
 
 TEST(LinkEndToEnd, TurningTheLinkOffDuringAnAuditionRestoresTheStopFirst)
@@ -236,7 +241,8 @@ TEST(LinkEndToEnd, TurningTheLinkOffDuringAnAuditionRestoresTheStopFirst)
     link.auditionStop = 3;
     link.auditionValue = 5;
     const auto restoreState = messages::stopSwitch(linked.model().stops[3], false);
-    const auto restoreVoice = messages::stopVoiceParam(linked.model().stops[3].number, 2, 5);
+    const auto restoreVoice =
+        messages::stopVoiceOperation(linked.model().stops[3].number, wire::voiceOperation::endAudition, 5);
     linked.organ.clearReceived();
 
     linked.pressLink(false);

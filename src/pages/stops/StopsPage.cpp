@@ -10,8 +10,7 @@ namespace orvane
 {
 namespace
 {
-constexpr int couplerPitch = 2;      // 8'
-constexpr int localOnCommand = 0x20;
+constexpr int couplerPitch = 2; // 8'
 constexpr int sectionRadioGroup = 3;
 constexpr int sectionFadeMs = 200;
 
@@ -445,7 +444,7 @@ void StopsPage::toggleLocalOn(int stop)
     auto* button = getStopButton(stop);
     button->setOutlineDark(record.localOn);
     button->clearDim();
-    context.sender.send(messages::stopParam(localOnCommand, record, record.localOn));
+    context.sender.send(messages::stopParam(wire::division::localOn, record, record.localOn));
 }
 
 // ---- Helpers -----------------------------------------------------------------------------------

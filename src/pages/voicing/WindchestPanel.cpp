@@ -1,11 +1,11 @@
 #include "pages/voicing/WindchestPanel.h"
 
-#include "platform/Artwork.h"
-#include "editor/PageMode.h"
-#include "protocol/MessageCatalogue.h"
 #include "editor/ChoiceBoxes.h"
 #include "editor/ControlStyles.h"
+#include "editor/PageMode.h"
 #include "editor/RoutingAlerts.h"
+#include "platform/Artwork.h"
+#include "protocol/MessageCatalogue.h"
 
 namespace orvane
 {
@@ -15,7 +15,6 @@ constexpr int pageWidth = 1024;
 constexpr int pageHeight = 620;
 constexpr int containerHeight = 258;
 constexpr int fadeMs = 200;
-constexpr int internalLayoutCommand = 0x33;
 constexpr int keyRow = 60;
 constexpr int boxHeight = 40;
 constexpr int sliderWidth = 120;
@@ -201,7 +200,7 @@ void WindchestPanel::internalLayoutChosen()
         if (target < 0)
             continue;
         paramsOf(context.model, target)[windchestByte::internalLayout] = static_cast<std::uint8_t>(layout);
-        context.sender.send(messages::stopParam(internalLayoutCommand,
+        context.sender.send(messages::stopParam(wire::division::internalLayout,
                                                 context.model.stops[static_cast<size_t>(target)], layout));
     }
 }
@@ -303,9 +302,9 @@ void WindchestPanel::sendWindchest(int stop, std::initializer_list<int> changedB
         for (const int byte : changedBytes)
             targetParams[static_cast<size_t>(byte)] = params[static_cast<size_t>(byte)];
         context.sender.send(
-            messages::setStopParams38(context.model.stops[static_cast<size_t>(target)], w, layout,
-                                      targetParams[static_cast<size_t>(windchestByte::from(w))],
-                                      targetParams[static_cast<size_t>(windchestByte::to(w))]));
+            messages::setExternalWindchest(context.model.stops[static_cast<size_t>(target)], w, layout,
+                                           targetParams[static_cast<size_t>(windchestByte::from(w))],
+                                           targetParams[static_cast<size_t>(windchestByte::to(w))]));
     }
 }
 } // namespace orvane
