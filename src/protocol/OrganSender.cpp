@@ -68,7 +68,7 @@ std::optional<int> OrganSender::stopSwitch(int stop, bool on)
     if (!isValidStopSlot(stop) || !isOutputOpen())
         return std::nullopt;
     const StopRecord& record = model.stops[static_cast<std::size_t>(stop)];
-    if (record.family != pairedNoiseFamily)
+    if (!isPairedNoiseFamily(record.family))
     {
         send(messages::stopSwitch(record, on));
         return std::nullopt;
@@ -89,7 +89,7 @@ std::optional<int> OrganSender::stopSwitch(int stop, bool on)
 int OrganSender::pairedPartner(int stop) const
 {
     const auto isPaired = [this](int slot)
-    { return model.stops[static_cast<std::size_t>(slot)].family == pairedNoiseFamily; };
+    { return isPairedNoiseFamily(model.stops[static_cast<std::size_t>(slot)].family); };
     if (stop > 0 && isPaired(stop - 1))
         return stop - 1;
     if (stop + 1 < receivedStopCount(model) && isPaired(stop + 1))

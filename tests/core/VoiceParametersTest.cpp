@@ -336,18 +336,12 @@ TEST(VoicingRules, TuningTabFollowsTheVoiceTypeUnlessASubPageIsOpen)
         std::optional<bool> tab;
     };
     const Case cases[] = {
-        {0, false, true},
-        {4, false, true},
-        {5, false, false},
-        {7, true, false},
-        {2, true, std::nullopt},
-        {1, true, std::nullopt},
-        {9, false, std::nullopt},
+        {0, false, true},        {4, false, true},        {5, false, false},        {7, true, false},
+        {2, true, std::nullopt}, {1, true, std::nullopt}, {9, false, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tuningTabAfterRefresh(c.voiceType, c.subPageOpen), c.tab) << c.voiceType << " " << c.subPageOpen;
-    EXPECT_TRUE(voiceAllowsTuning(4));
-    EXPECT_FALSE(voiceAllowsTuning(6));
+        EXPECT_EQ(tuningTabAfterRefresh(c.voiceType, c.subPageOpen), c.tab)
+            << c.voiceType << " " << c.subPageOpen;
 }
 
 TEST(VoicingRules, TheFirstSelectedVoiceIsShown)

@@ -281,15 +281,8 @@ TEST_F(DemoModel, OnlyLinksFromFamiliesZeroToThreeMakeATarget)
     EXPECT_EQ(great.items[1].text, "ORIGINAL");
 }
 
-TEST_F(DemoModel, VoiceTypesDecideThePanelAndTheAdvancedButton)
+TEST_F(DemoModel, TheCurrentVoiceTypeTellsABasicVoice)
 {
-    const std::tuple<int, bool, bool> cases[] = {{0, true, true},  {3, true, true},  {4, true, false},
-                                                 {5, false, true}, {7, false, true}, {-1, false, true}};
-    for (const auto& [type, panel, advanced] : cases)
-    {
-        EXPECT_EQ(showsWindchestPanel(type), panel) << type;
-        EXPECT_EQ(showsAdvancedButton(type), advanced) << type;
-    }
     setVoiceType(20, 4);
     EXPECT_EQ(currentVoiceType(*model, 20), 4);
     EXPECT_TRUE(hasBasicVoice(*model, 20));

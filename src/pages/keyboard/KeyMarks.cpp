@@ -13,8 +13,7 @@ bool playsEveryKey(const StopRecord& stop)
     const int voice = currentVoiceIndex(stop);
     if (voice < 0)
         return false;
-    const int type = stop.voices[static_cast<std::size_t>(voice)].voiceType;
-    return type >= 5 && type <= 7;
+    return isOrchestralVoice(stop.voices[static_cast<std::size_t>(voice)].voiceType);
 }
 
 int markInRange(const StopRecord& stop, int note)

@@ -20,16 +20,15 @@ StopMenuRules stopMenuRules(const StopRecord& stop)
     for (int i = 0; i < voices; ++i)
     {
         const int type = stop.voices[static_cast<std::size_t>(i)].voiceType;
-        if (type >= 4 && type <= 7)
+        if (isBasicOrOrchestralVoice(type))
             rules.swapAndAttributes = false;
-        if (type == 4)
+        if (isBasicVoice(type))
             rules.localOn = false;
     }
     const int current = currentVoiceIndex(stop);
     if (current >= 0)
     {
-        const int type = stop.voices[static_cast<std::size_t>(current)].voiceType;
-        rules.tuning = type < 5 || type > 7;
+        rules.tuning = !isOrchestralVoice(stop.voices[static_cast<std::size_t>(current)].voiceType);
     }
     return rules;
 }

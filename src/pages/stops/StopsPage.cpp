@@ -174,7 +174,7 @@ void StopsPage::addStopButton(int stop, int section, juce::Component& container,
     button.setTextColour(record.tabColour == 1 ? redTabText : blackTabText);
     button.setOutlineDark(record.localOn);
     button.setClickingTogglesState(true);
-    if (record.family == pairedNoiseFamily)
+    if (isPairedNoiseFamily(record.family))
     {
         button.setStopButtonColours(pairedNoiseStopColours);
         button.setBounds(pairedNoiseBounds(pairedNoiseCount++));
@@ -486,7 +486,7 @@ void StopsPage::updateTrackerNoise()
     bool hasPairedNoise = false;
     for (int stop = range.first; stop < std::min(range.end(), getNumStops()); ++stop)
         hasPairedNoise =
-            hasPairedNoise || context.model.stops[static_cast<std::size_t>(stop)].family == pairedNoiseFamily;
+            hasPairedNoise || isPairedNoiseFamily(context.model.stops[static_cast<std::size_t>(stop)].family);
     if (hasPairedNoise == trackerNoiseLabel.isVisible())
         return;
     trackerNoiseLabel.setVisible(hasPairedNoise);

@@ -97,7 +97,7 @@ void VoiceParametersPage::setTremulantItems(const StopRecord& stop)
 
 void VoiceParametersPage::applyTuningRule(int voiceType)
 {
-    tuningAllowed = voiceAllowsTuning(voiceType);
+    tuningAllowed = isOrganVoice(voiceType);
     const auto enabled = tuningTabAfterRefresh(voiceType, isVoicingSubPage(context.hub.getPageMode()));
     if (enabled.has_value() && onTuningTabEnabled)
         onTuningTabEnabled(*enabled);

@@ -1,16 +1,11 @@
 #include "pages/voicing/VoicingRules.h"
 
-
 #include <algorithm>
 
 namespace orvane
 {
 namespace
 {
-constexpr int basicVoiceType = 4;
-constexpr int firstOrchestralType = 5;
-constexpr int lastOrchestralType = 7;
-
 int voiceTableSize(const StopRecord& stop)
 {
     return std::min(static_cast<int>(stop.voiceCount), maxVoicesPerStop);
@@ -27,7 +22,7 @@ bool hasBasicVoiceAt(const OrganModel& model, int stop, int voiceIndex)
         return false;
     const auto& record = model.stops[static_cast<std::size_t>(stop)];
     return voiceIndex >= 0 && voiceIndex < voiceTableSize(record) &&
-           record.voices[static_cast<std::size_t>(voiceIndex)].voiceType == basicVoiceType;
+           isBasicVoice(record.voices[static_cast<std::size_t>(voiceIndex)].voiceType);
 }
 } // namespace
 
@@ -40,16 +35,11 @@ int voicingVoiceIndex(const StopRecord& stop)
     return -1;
 }
 
-bool voiceAllowsTuning(int voiceType)
-{
-    return voiceType >= 0 && voiceType < firstOrchestralType;
-}
-
 std::optional<bool> tuningTabAfterRefresh(int voiceType, bool subPageOpen)
 {
-    if (voiceType >= firstOrchestralType && voiceType <= lastOrchestralType)
+    if (isOrchestralVoice(voiceType))
         return false;
-    if (voiceAllowsTuning(voiceType) && !subPageOpen)
+    if (isOrganVoice(voiceType) && !subPageOpen)
         return true;
     return std::nullopt;
 }

@@ -11,11 +11,8 @@ namespace orvane
 // The voice the voicing pages show: the first of the stop's voices marked selected, or -1.
 int voicingVoiceIndex(const StopRecord& stop);
 
-// Tuning applies to every voice but the orchestral ones (types 5..7).
-bool voiceAllowsTuning(int voiceType);
-
 // What a voicing refresh does to the TUNING tab: disable it for an orchestral voice, enable it for
-// a voice of type 0..4 unless a sub-page of the voicing editor (voice attributes, alternative
+// an organ voice unless a sub-page of the voicing editor (voice attributes, alternative
 // voices, advanced controls) is open; leave it as it is otherwise.
 std::optional<bool> tuningTabAfterRefresh(int voiceType, bool subPageOpen);
 

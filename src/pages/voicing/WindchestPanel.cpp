@@ -123,8 +123,8 @@ void WindchestPanel::currentStopChanged(int stop)
         onKeyRangeChanged();
 
     const int voiceType = currentVoiceType(context.model, stop);
-    advancedButton.setVisible(showsAdvancedButton(voiceType));
-    if (!showsWindchestPanel(voiceType))
+    advancedButton.setVisible(!isBasicVoice(voiceType));
+    if (!isOrganVoice(voiceType))
     {
         container.setVisible(false);
         return;

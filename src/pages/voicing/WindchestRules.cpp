@@ -15,9 +15,6 @@ constexpr double widthStep = 2.0;
 constexpr double narrowestWidth = 2.0;
 constexpr double widestWidthOnFourOutputs = 4.0;
 constexpr double widestWidth = 6.0;
-constexpr int firstOrchestralFamily = 5;
-constexpr int lastOrchestralFamily = 7;
-constexpr int firstUnlinkableFamily = 4;
 
 bool isQuarterStepLayout(int layout)
 {
@@ -155,11 +152,6 @@ int linkedStopOf(const OrganModel& model, int stop)
     return linked != stop && isReceivedStop(model, linked) ? linked : -1;
 }
 
-bool isOrchestralFamily(int family)
-{
-    return family >= firstOrchestralFamily && family <= lastOrchestralFamily;
-}
-
 AdvancedVisibility advancedVisibility(const OrganModel& model, int stop)
 {
     const bool orchestral = isValidStopSlot(stop) && isOrchestralFamily(stopAt(model, stop).family);
@@ -212,11 +204,9 @@ EnsembleLinkList ensembleLinkList(const OrganModel& model, int stop)
         }
         else
         {
-            const bool unlinkable =
-                record.family >= firstUnlinkableFamily && record.family <= lastOrchestralFamily;
+            const bool unlinkable = isPairedNoiseFamily(record.family) || isOrchestralFamily(record.family);
             list.items.push_back({other, ensembleItemText(record, other), !unlinkable && !linkedItself});
-            if (record.family < firstUnlinkableFamily &&
-                record.params[windchestByte::ensembleLink] == ownPosition)
+            if (isPipeFamily(record.family) && record.params[windchestByte::ensembleLink] == ownPosition)
                 list.linkedTarget = true;
         }
         ++position;
@@ -239,19 +229,9 @@ int currentVoiceType(const OrganModel& model, int stop)
     return voice >= 0 ? record.voices[static_cast<std::size_t>(voice)].voiceType : -1;
 }
 
-bool showsWindchestPanel(int voiceType)
-{
-    return voiceType >= 0 && voiceType < firstOrchestralFamily;
-}
-
-bool showsAdvancedButton(int voiceType)
-{
-    return voiceType != basicVoiceType;
-}
-
 bool hasBasicVoice(const OrganModel& model, int stop)
 {
-    return currentVoiceType(model, stop) == basicVoiceType;
+    return isBasicVoice(currentVoiceType(model, stop));
 }
 
 int basicVoiceNeighbour(const OrganModel& model, const std::vector<int>& selectorStops, int stop,

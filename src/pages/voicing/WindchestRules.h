@@ -6,8 +6,8 @@
 // and which controls a stop offers.
 
 #include "model/OrganModel.h"
-#include "model/WindchestLayout.h"
 #include "model/Vocabulary.h"
+#include "model/WindchestLayout.h"
 
 #include <optional>
 #include <string>
@@ -94,10 +94,6 @@ int linkedStopOf(const OrganModel& model, int stop);
 
 // ---- Advanced stop controls ----------------------------------------------------------------------
 
-// Stops of family 5..7 (orchestral) have no air pressure, swell-box keys, VPI, ensemble link or
-// coupler policy.
-bool isOrchestralFamily(int family);
-
 struct AdvancedVisibility
 {
     bool airPressure = true;
@@ -143,15 +139,8 @@ bool ensembleKeepsOwnVoice(const OrganModel& model, int stop);
 
 // ---- Voice types ---------------------------------------------------------------------------------
 
-inline constexpr int basicVoiceType = 4;
-
 // The voiceType of the stop's current voice, or -1 when it has none.
 int currentVoiceType(const OrganModel& model, int stop);
-
-// The windchest panel is shown for voice types 0..4 (hidden for the orchestral 5..7); the
-// "Advanced" button for every voice type but the basic one.
-bool showsWindchestPanel(int voiceType);
-bool showsAdvancedButton(int voiceType);
 
 // True when the stop's current voice is a basic voice.
 bool hasBasicVoice(const OrganModel& model, int stop);
