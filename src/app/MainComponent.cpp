@@ -1,16 +1,17 @@
 #include "app/MainComponent.h"
 
-#include "platform/Artwork.h"
 #include "app/EditorSplashScreen.h"
 #include "link/InternalMessage.h"
+#include "model/CurrentVoice.h"
+#include "model/DemoOrgan.h"
+#include "pages/stops/StopsPage.h"
+#include "pages/voicing/AdvancedStopPage.h"
+#include "pages/voicing/VoiceParametersPage.h"
+#include "pages/voicing/WindchestPanel.h"
+#include "platform/Artwork.h"
 #include "platform/JuceAlerts.h"
 #include "platform/JuceMidiPorts.h"
 #include "protocol/MessageCatalogue.h"
-#include "model/DemoOrgan.h"
-#include "pages/voicing/AdvancedStopPage.h"
-#include "pages/stops/StopsPage.h"
-#include "pages/voicing/VoiceParametersPage.h"
-#include "pages/voicing/WindchestPanel.h"
 
 namespace orvane
 {
@@ -24,8 +25,8 @@ constexpr int splashDurationMs = 4000;
 constexpr int orchestralPanelNumber = 3;
 
 // Picture sets of the six tab buttons, in tab order (STOPS, VOICING, TUNING, SETUP, OUTPUTS, TOOLS).
-constexpr const char* tabPictureNames[tabCount] = { "edit", "voices", "tuning", "setup", "output", "settings" };
-constexpr const char* tabTitles[tabCount] = { "STOPS", "VOICING", "TUNING", "SETUP", "OUTPUTS", "TOOLS" };
+constexpr const char* tabPictureNames[tabCount] = {"edit", "voices", "tuning", "setup", "output", "settings"};
+constexpr const char* tabTitles[tabCount] = {"STOPS", "VOICING", "TUNING", "SETUP", "OUTPUTS", "TOOLS"};
 
 void setButtonPictures(juce::ImageButton& button, const juce::String& baseName)
 {
@@ -38,9 +39,8 @@ void setButtonPictures(juce::ImageButton& button, const juce::String& baseName)
 MainComponent::Environment MainComponent::Environment::forDesktop()
 {
     Environment environment;
-    environment.makeAlerts = [](juce::LookAndFeel& laf, juce::Component& owner) {
-        return std::make_unique<JuceAlerts>(laf, owner);
-    };
+    environment.makeAlerts = [](juce::LookAndFeel& laf, juce::Component& owner)
+    { return std::make_unique<JuceAlerts>(laf, owner); };
     environment.ports = std::make_shared<JuceMidiPorts>();
     environment.showSplash = true;
     return environment;
@@ -52,7 +52,7 @@ MainComponent::MainComponent(Environment environment)
     alerts = environment.makeAlerts(lookAndFeel, *this);
     link = std::make_unique<OrganLink>(*ports, *model, *alerts, static_cast<OrganLink::Owner&>(*this));
     context = std::make_unique<EditorContext>(
-        EditorContext{ *model, link->getSender(), *alerts, header, link->getState(), *this });
+        EditorContext{*model, link->getSender(), *alerts, header, link->getState(), *this});
 
     createHeaderButtons();
     createPages(std::move(environment.tuning));
@@ -63,7 +63,8 @@ MainComponent::MainComponent(Environment environment)
 
     keyboard = std::make_unique<CustomMidiKeyboardComponent>(*context);
     addChildComponent(*keyboard);
-    keyboard->onNoteSounding = [this](int note, bool on) { tuning->keyView.setSounding(note - firstKeyNote, on); };
+    keyboard->onNoteSounding = [this](int note, bool on)
+    { tuning->keyView.setSounding(note - firstKeyNote, on); };
     tuning->onKeyMarksChanged = [this] { keyboard->refreshKeyMarks(); };
     keyboardViewControls = std::make_unique<KeyboardViewControls>(*keyboard);
     pages[toolsPage]->addAndMakeVisible(*keyboardViewControls);
@@ -138,7 +139,8 @@ void MainComponent::createVoicingPages()
     // pairs a basic voice's stop with its neighbour before the windchest mirrors onto it.
     voiceParametersPage = std::make_unique<VoiceParametersPage>(*context, lookAndFeel);
     voiceParametersPage->setBounds(0, 0, width, VoiceParametersPage::height);
-    voiceParametersPage->onTuningTabEnabled = [this](bool enabled) {
+    voiceParametersPage->onTuningTabEnabled = [this](bool enabled)
+    {
         if (tabButtons[stopsPage].isEnabled())
             tabButtons[tuningPage].setEnabled(enabled);
     };
@@ -216,11 +218,12 @@ void MainComponent::currentStopChanged()
     header.voiceButton.setToggleState(record.isOn != 0, juce::dontSendNotification);
     pages[stopsPage]->currentStopChanged(stop);
 
-    const int voice = currentVoiceIndex(record);
+    const int voice = headerVoiceIndex(record);
     if (voice < 0)
         return; // a stop without a current voice leaves the voice and the panels as they were
-    header.voiceLabel.setText(juce::String(std::string(textOf(record.voices[static_cast<size_t>(voice)].name))),
-                              juce::dontSendNotification);
+    header.voiceLabel.setText(
+        juce::String(std::string(textOf(record.voices[static_cast<size_t>(voice)].name))),
+        juce::dontSendNotification);
     for (int mode = 0; mode < pageCount; ++mode)
         if (mode != stopsPage)
             pages[static_cast<size_t>(mode)]->currentStopChanged(stop);

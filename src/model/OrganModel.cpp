@@ -162,14 +162,6 @@ int findStopByNumber(const OrganModel& model, int number)
     return -1;
 }
 
-int currentVoiceIndex(const StopRecord& stop)
-{
-    for (int voice = std::min<int>(stop.voiceCount, maxVoicesPerStop) - 1; voice >= 0; --voice)
-        if (stop.voices[static_cast<std::size_t>(voice)].selected == 1)
-            return voice;
-    return -1;
-}
-
 StopRange sectionStops(const OrganModel& model, int section)
 {
     if (!isValidSection(section))

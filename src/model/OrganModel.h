@@ -460,9 +460,6 @@ int findStopWithCode(const OrganModel& model, int code1, int code2, int section,
 // First received stop with this organ-wide number, or -1.
 int findStopByNumber(const OrganModel& model, int number);
 
-// The stop's current voice: the last of its voices marked selected, or -1 when none is.
-int currentVoiceIndex(const StopRecord& stop);
-
 // The run of stop slots that belongs to a section: the slots after those of the earlier sections.
 struct StopRange
 {

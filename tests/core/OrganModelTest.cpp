@@ -375,21 +375,6 @@ TEST_F(OrganModelTest, StopIsFoundByItsOrganWideNumber)
     EXPECT_EQ(findStopByNumber(model, 0), 0);
 }
 
-TEST_F(OrganModelTest, CurrentVoiceIsTheLastSelectedAmongTheStopsVoices)
-{
-    StopRecord& stop = model.stops[0];
-    EXPECT_EQ(currentVoiceIndex(stop), -1) << "no voices";
-    stop.voiceCount = 3;
-    stop.voices[0].selected = 1;
-    stop.voices[2].selected = 1;
-    stop.voices[3].selected = 1; // beyond voiceCount
-    EXPECT_EQ(currentVoiceIndex(stop), 2);
-    stop.voices[2].selected = 0;
-    EXPECT_EQ(currentVoiceIndex(stop), 0);
-    stop.voices[0].selected = 0;
-    EXPECT_EQ(currentVoiceIndex(stop), -1) << "voices but none selected";
-}
-
 TEST_F(OrganModelTest, SectionRunsFollowTheStopCounts)
 {
     setSections({{"PEDAL", 16}, {"GREAT", 19}, {"SWELL", 21}, {"CHOIR", 15}});

@@ -344,18 +344,6 @@ TEST(VoicingRules, TuningTabFollowsTheVoiceTypeUnlessASubPageIsOpen)
             << c.voiceType << " " << c.subPageOpen;
 }
 
-TEST(VoicingRules, TheFirstSelectedVoiceIsShown)
-{
-    StopRecord stop;
-    stop.voiceCount = 3;
-    EXPECT_EQ(voicingVoiceIndex(stop), -1);
-    stop.voices[2].selected = 1;
-    stop.voices[1].selected = 1;
-    EXPECT_EQ(voicingVoiceIndex(stop), 1);
-    stop.voiceCount = 1; // a selected flag past the voice count does not count
-    EXPECT_EQ(voicingVoiceIndex(stop), -1);
-}
-
 class BasicVoicePairing : public ::testing::Test
 {
 protected:

@@ -1,5 +1,7 @@
 #include "pages/stops/StopMenu.h"
 
+#include "model/CurrentVoice.h"
+
 #include <algorithm>
 #include <string>
 
@@ -25,7 +27,7 @@ StopMenuRules stopMenuRules(const StopRecord& stop)
         if (isBasicVoice(type))
             rules.localOn = false;
     }
-    const int current = currentVoiceIndex(stop);
+    const int current = headerVoiceIndex(stop);
     if (current >= 0)
     {
         rules.tuning = !isOrchestralVoice(stop.voices[static_cast<std::size_t>(current)].voiceType);
@@ -55,7 +57,7 @@ bool isStopMenuItemEnabled(const StopMenuRules& rules, int itemId)
 
 juce::String stopMenuHeading(const StopRecord& stop)
 {
-    const int current = currentVoiceIndex(stop);
+    const int current = headerVoiceIndex(stop);
     const auto name =
         current >= 0 ? textOf(stop.voices[static_cast<std::size_t>(current)].name) : textOf(stop.name);
     return juce::String(std::string(name)) + " - " + hexByte(stop.code1) + " " + hexByte(stop.code2);

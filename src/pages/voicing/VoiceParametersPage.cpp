@@ -1,6 +1,7 @@
 #include "pages/voicing/VoiceParametersPage.h"
 
 #include "editor/PageMode.h"
+#include "model/CurrentVoice.h"
 #include "pages/voicing/VoicingRules.h"
 #include "pages/voicing/WindchestRules.h"
 

@@ -1,5 +1,7 @@
 #include "pages/voicing/VoicingRules.h"
 
+#include "model/CurrentVoice.h"
+
 #include <algorithm>
 
 namespace orvane
@@ -25,15 +27,6 @@ bool hasBasicVoiceAt(const OrganModel& model, int stop, int voiceIndex)
            isBasicVoice(record.voices[static_cast<std::size_t>(voiceIndex)].voiceType);
 }
 } // namespace
-
-int voicingVoiceIndex(const StopRecord& stop)
-{
-    const int count = voiceTableSize(stop);
-    for (int voice = 0; voice < count; ++voice)
-        if (stop.voices[static_cast<std::size_t>(voice)].selected == 1)
-            return voice;
-    return -1;
-}
 
 std::optional<bool> tuningTabAfterRefresh(int voiceType, bool subPageOpen)
 {

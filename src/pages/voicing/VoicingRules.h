@@ -4,13 +4,10 @@
 
 #include <optional>
 
-// The rules the voicing refresh applies besides loading the panel: which voice it shows, whether
-// the TUNING tab may be used, and how stops with basic voices pair up.
+// The rules the voicing refresh applies besides loading the panel: whether the TUNING tab may be
+// used, and how stops with basic voices pair up.
 namespace orvane
 {
-// The voice the voicing pages show: the first of the stop's voices marked selected, or -1.
-int voicingVoiceIndex(const StopRecord& stop);
-
 // What a voicing refresh does to the TUNING tab: disable it for an orchestral voice, enable it for
 // an organ voice unless a sub-page of the voicing editor (voice attributes, alternative
 // voices, advanced controls) is open; leave it as it is otherwise.

@@ -1,5 +1,6 @@
 #include "pages/voicing/WindchestRules.h"
 
+#include "model/CurrentVoice.h"
 #include "model/StopLabels.h"
 
 #include <algorithm>
@@ -225,7 +226,7 @@ int currentVoiceType(const OrganModel& model, int stop)
     if (!isValidStopSlot(stop))
         return -1;
     const auto& record = stopAt(model, stop);
-    const int voice = currentVoiceIndex(record);
+    const int voice = headerVoiceIndex(record);
     return voice >= 0 ? record.voices[static_cast<std::size_t>(voice)].voiceType : -1;
 }
 
