@@ -1,16 +1,9 @@
 #include "model/CurrentVoice.h"
 
-#include <algorithm>
-
 namespace orvane
 {
 namespace
 {
-int voiceTableSize(const StopRecord& stop)
-{
-    return std::min<int>(stop.voiceCount, maxVoicesPerStop);
-}
-
 bool isMarked(const StopRecord& stop, int voice)
 {
     return stop.voices[static_cast<std::size_t>(voice)].selected == 1;
@@ -19,7 +12,7 @@ bool isMarked(const StopRecord& stop, int voice)
 
 int headerVoiceIndex(const StopRecord& stop)
 {
-    for (int voice = voiceTableSize(stop) - 1; voice >= 0; --voice)
+    for (int voice = usableVoiceCount(stop) - 1; voice >= 0; --voice)
         if (isMarked(stop, voice))
             return voice;
     return -1;
@@ -27,9 +20,18 @@ int headerVoiceIndex(const StopRecord& stop)
 
 int voicingVoiceIndex(const StopRecord& stop)
 {
-    for (int voice = 0; voice < voiceTableSize(stop); ++voice)
+    for (int voice = 0; voice < usableVoiceCount(stop); ++voice)
         if (isMarked(stop, voice))
             return voice;
     return -1;
+}
+
+int headerVoiceType(const OrganModel& model, int stop)
+{
+    if (!isValidStopSlot(stop))
+        return -1;
+    const auto& record = model.stops[static_cast<std::size_t>(stop)];
+    const int voice = headerVoiceIndex(record);
+    return voice >= 0 ? record.voices[static_cast<std::size_t>(voice)].voiceType : -1;
 }
 } // namespace orvane

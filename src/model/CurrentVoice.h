@@ -16,4 +16,8 @@ namespace orvane
 {
 int headerVoiceIndex(const StopRecord& stop);
 int voicingVoiceIndex(const StopRecord& stop);
+
+// The voiceType of the header's voice of stop slot `stop`; -1 for a slot outside the stop table or a
+// stop without a marked voice.
+int headerVoiceType(const OrganModel& model, int stop);
 } // namespace orvane

@@ -88,6 +88,11 @@ void setVoiceId(VoiceEntry& voice, int id)
     voice.voiceId[2] = static_cast<std::uint8_t>((id >> 14) & 0x7F);
 }
 
+int usableVoiceCount(const StopRecord& stop)
+{
+    return std::min<int>(stop.voiceCount, maxVoicesPerStop);
+}
+
 bool storeStopWireBlock(StopRecord& stop, const std::uint8_t* bytes, std::size_t size)
 {
     if (bytes == nullptr || size < static_cast<std::size_t>(stopWireBlockSize))
@@ -141,6 +146,11 @@ int subRecordRow(int index, int subOutputBase)
 int receivedStopCount(const OrganModel& model)
 {
     return std::clamp(model.download.stopsReceived, 0, maxStops);
+}
+
+bool isReceivedStop(const OrganModel& model, int stop)
+{
+    return stop >= 0 && stop < receivedStopCount(model);
 }
 
 int findStopWithCode(const OrganModel& model, int code1, int code2, int section, int from)

@@ -122,6 +122,9 @@ struct StopRecord
     std::uint8_t extra = 0;
 };
 
+// The stop's voiceCount, at most the size of its voice table.
+int usableVoiceCount(const StopRecord& stop);
+
 using StopWireBlock = std::array<std::uint8_t, stopWireBlockSize>;
 
 // Stores the 201 bytes that follow the name of a stop record message; false (and nothing stored)
@@ -452,6 +455,8 @@ int subRecordRow(int index, int subOutputBase);
 
 // Number of stop slots filled by the last download (or the demo), at most maxStops.
 int receivedStopCount(const OrganModel& model);
+// True for a slot among those.
+bool isReceivedStop(const OrganModel& model, int stop);
 
 // First received stop at or after slot `from` with this code in this section, or -1. Call again
 // with the found slot + 1 to visit every stop that shares the code.

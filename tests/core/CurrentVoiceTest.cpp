@@ -39,5 +39,17 @@ TEST(CurrentVoice, TheHeaderTakesTheLastMarkAndTheVoicingPanelsTheFirst)
         EXPECT_EQ(voicingVoiceIndex(*stop), c.voicing) << c.name;
     }
 }
+
+TEST(CurrentVoice, TheHeadersVoiceTypeIsNoneOutsideTheStopTable)
+{
+    auto model = std::make_unique<OrganModel>();
+    auto& stop = model->stops[maxStops - 1];
+    stop.voiceCount = 2;
+    stop.voices[1].voiceType = 6;
+    stop.voices[1].selected = 1;
+    EXPECT_EQ(headerVoiceType(*model, maxStops - 1), 6);
+    EXPECT_EQ(headerVoiceType(*model, maxStops), -1);
+    EXPECT_EQ(headerVoiceType(*model, -1), -1);
+}
 } // namespace
 } // namespace orvane

@@ -2,7 +2,6 @@
 
 #include "model/CurrentVoice.h"
 
-#include <algorithm>
 #include <string>
 
 namespace orvane
@@ -18,7 +17,7 @@ juce::String hexByte(std::uint8_t byte)
 StopMenuRules stopMenuRules(const StopRecord& stop)
 {
     StopMenuRules rules;
-    const int voices = std::min<int>(stop.voiceCount, maxVoicesPerStop);
+    const int voices = usableVoiceCount(stop);
     for (int i = 0; i < voices; ++i)
     {
         const int type = stop.voices[static_cast<std::size_t>(i)].voiceType;

@@ -3,7 +3,11 @@
 #include "editor/ChoiceBoxes.h"
 #include "editor/ControlStyles.h"
 #include "editor/PageMode.h"
-#include "pages/voicing/WindchestRules.h"
+#include "model/CurrentVoice.h"
+#include "model/WindchestLayout.h"
+#include "pages/voicing/AdvancedStopRules.h"
+#include "pages/voicing/BasicVoicePairing.h"
+#include "pages/voicing/EnsembleLink.h"
 #include "protocol/MessageCatalogue.h"
 
 namespace orvane
@@ -118,7 +122,7 @@ void AdvancedStopPage::refreshFromModel()
 {
     buildFromModel();
     const int stop = context.currentStop();
-    if (currentVoiceType(context.model, stop) >= 0)
+    if (headerVoiceType(context.model, stop) >= 0)
         loadStop(stop);
 }
 

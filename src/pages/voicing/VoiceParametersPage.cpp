@@ -2,8 +2,9 @@
 
 #include "editor/PageMode.h"
 #include "model/CurrentVoice.h"
+#include "pages/voicing/BasicVoicePairing.h"
+#include "pages/voicing/EnsembleLink.h"
 #include "pages/voicing/VoicingRules.h"
-#include "pages/voicing/WindchestRules.h"
 
 namespace orvane
 {

@@ -4,6 +4,8 @@
 #include "editor/ControlStyles.h"
 #include "editor/PageMode.h"
 #include "editor/RoutingAlerts.h"
+#include "model/CurrentVoice.h"
+#include "pages/voicing/BasicVoicePairing.h"
 #include "platform/Artwork.h"
 #include "protocol/MessageCatalogue.h"
 
@@ -102,7 +104,7 @@ void WindchestPanel::refreshFromModel()
 {
     fillWindchestSelector();
     const int stop = context.currentStop();
-    if (currentVoiceType(context.model, stop) >= 0)
+    if (headerVoiceType(context.model, stop) >= 0)
         currentStopChanged(stop);
 }
 
@@ -122,7 +124,7 @@ void WindchestPanel::currentStopChanged(int stop)
     if (onKeyRangeChanged)
         onKeyRangeChanged();
 
-    const int voiceType = currentVoiceType(context.model, stop);
+    const int voiceType = headerVoiceType(context.model, stop);
     advancedButton.setVisible(!isBasicVoice(voiceType));
     if (!isOrganVoice(voiceType))
     {
@@ -242,7 +244,7 @@ void WindchestPanel::windchestChosen()
         return;
     routing.voicingWindchest = chosen;
     const int stop = context.currentStop();
-    if (currentVoiceType(context.model, stop) >= 0)
+    if (headerVoiceType(context.model, stop) >= 0)
         showWindchest(stop);
     context.hub.repaintEditor();
 }

@@ -2,9 +2,9 @@
 
 #include "editor/EditorContext.h"
 #include "editor/Page.h"
-#include "pages/voicing/KeyRangeSelectors.h"
 #include "model/RoutingChecks.h"
-#include "pages/voicing/WindchestRules.h"
+#include "pages/voicing/KeyRangeSelectors.h"
+#include "pages/voicing/PositionSliders.h"
 
 #include <array>
 #include <functional>
