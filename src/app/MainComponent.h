@@ -1,18 +1,18 @@
 #pragma once
 
-#include "platform/Alerts.h"
 #include "editor/EditorContext.h"
 #include "editor/LookAndFeelOrvaneEditor.h"
 #include "editor/Page.h"
 #include "editor/PageMode.h"
+#include "editor/VoicingHeader.h"
+#include "link/OrganLink.h"
 #include "link/TimerId.h"
+#include "model/OrganModel.h"
 #include "pages/keyboard/CustomMidiKeyboardComponent.h"
 #include "pages/keyboard/KeyboardViewControls.h"
 #include "pages/tuning/TuningPage.h"
+#include "platform/Alerts.h"
 #include "platform/MidiPorts.h"
-#include "link/OrganLink.h"
-#include "model/OrganModel.h"
-#include "editor/VoicingHeader.h"
 
 namespace orvane
 {
@@ -86,15 +86,11 @@ public:
     void paint(juce::Graphics& g) override;
 
     OrganModel& getModel() { return *model; }
-    Alerts& getAlerts() { return *alerts; }
     juce::Button& getLinkButton() { return linkButton; }
     juce::Button& getTabButton(int index) { return tabButtons[static_cast<size_t>(index)]; }
     Page& getPage(int mode) { return *pages[static_cast<size_t>(mode)]; }
     VoicingHeader& getHeader() { return header; }
     OrganLink& getLink() { return *link; }
-    CustomMidiKeyboardComponent& getKeyboard() { return *keyboard; }
-    EditorContext& getContext() { return *context; }
-    LookAndFeelOrvaneEditor& getEditorLookAndFeel() { return lookAndFeel; }
 
 private:
     void createHeaderButtons();

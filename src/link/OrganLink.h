@@ -1,13 +1,13 @@
 #pragma once
 
+#include "model/OrganModel.h"
 #include "platform/Alerts.h"
+#include "platform/MidiPorts.h"
 #include "protocol/IncomingDispatcher.h"
 #include "protocol/LinkActions.h"
 #include "protocol/LinkState.h"
 #include "protocol/MessageSink.h"
-#include "platform/MidiPorts.h"
 #include "protocol/OrganSender.h"
-#include "model/OrganModel.h"
 
 #include <juce_events/juce_events.h>
 
@@ -53,11 +53,8 @@ public:
     void forgetPorts();
 
     bool isOutputOpen() const override;
-    bool isInputOpen() const { return input != nullptr; }
     OrganSender& getSender() { return sender; }
     LinkState& getState() { return state; }
-    int getInputIndex() const { return inputIndex; }
-    int getOutputIndex() const { return outputIndex; }
     int getInputDeviceCount() const { return inputDeviceCount; }
     int getOutputDeviceCount() const { return outputDeviceCount; }
 
@@ -110,7 +107,7 @@ private:
 
     std::mutex incomingLock;
     std::vector<Incoming> incoming;
-    std::atomic<int> linkGeneration{ 0 };
+    std::atomic<int> linkGeneration{0};
 
     JUCE_DECLARE_NON_COPYABLE(OrganLink)
 };

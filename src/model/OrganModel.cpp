@@ -164,14 +164,6 @@ int findStopWithCode(const OrganModel& model, int code1, int code2, int section,
     return -1;
 }
 
-int findStopByNumber(const OrganModel& model, int number)
-{
-    for (int slot = 0; slot < receivedStopCount(model); ++slot)
-        if (model.stops[static_cast<std::size_t>(slot)].number == number)
-            return slot;
-    return -1;
-}
-
 StopRange sectionStops(const OrganModel& model, int section)
 {
     if (!isValidSection(section))

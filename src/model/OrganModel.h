@@ -462,9 +462,6 @@ bool isReceivedStop(const OrganModel& model, int stop);
 // with the found slot + 1 to visit every stop that shares the code.
 int findStopWithCode(const OrganModel& model, int code1, int code2, int section, int from = 0);
 
-// First received stop with this organ-wide number, or -1.
-int findStopByNumber(const OrganModel& model, int number);
-
 // The run of stop slots that belongs to a section: the slots after those of the earlier sections.
 struct StopRange
 {

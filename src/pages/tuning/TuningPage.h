@@ -19,7 +19,7 @@ namespace orvane
 class TuningPage : public Page, private KeyView::Listener
 {
 public:
-    // What the page takes from the machine. An empty member gets the real one: the framework's
+    // What the page takes from the machine. An empty member gets the real one: a clock-seeded
     // random generator, the user's documents folder, an alert window over the page.
     struct Environment
     {
@@ -40,13 +40,11 @@ public:
 
     // Larger steps for Offset, Scale and Smooth (the ctrl+alt+1 shortcut), without a visible sign.
     void toggleCoarseStep() { coarseSteps = !coarseSteps; }
-    bool isCoarseStep() const { return coarseSteps; }
 
     // Called after a stroke or a preset has changed the selected stop's mutes and curves, so that the
     // on-screen keyboard can mark its keys again.
     std::function<void()> onKeyMarksChanged;
 
-    KeyEditMode getKeyEditMode() const { return keyEditMode; }
     int getZoom() const { return keyZoom; }
     const KeyBlock& getWorkCurve() const { return curves.work; }
     const PresetCurves& getPresets() const { return presets; }

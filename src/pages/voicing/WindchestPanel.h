@@ -36,10 +36,6 @@ public:
     // Shows or hides the routing warning from the model (the outputs page's edits can change it).
     void updateRoutingWarning();
 
-    // The routing check's state, shared with the outputs page: its windchest choice, this panel's
-    // choice (the windchest selector) and the alert's arming.
-    RoutingCheckState& routingState() { return routing; }
-
     // After the key range was loaded or edited: the on-screen keyboard refreshes its marks.
     std::function<void()> onKeyRangeChanged;
 
