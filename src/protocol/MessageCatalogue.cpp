@@ -88,6 +88,7 @@ wire::Bytes identityRequest()
 
 wire::Bytes editorIdentity()
 {
+    // The organ's manufacturer, family 01 0C, member 00 00, then the editor's version and a 0.
     wire::Bytes message =
         wire::beginUniversalMessage({wire::universal::generalInformation, wire::universal::identityReply,
                                      wire::organManufacturer, 0x01, 0x0C, 0x00, 0x00});
