@@ -73,7 +73,7 @@ void writePipeSetsCouplersReverbs(const OrganModel& organ, const MessageSink& em
     const auto selected = std::find_if(organ.pipeSets.begin(), organ.pipeSets.begin() + pipeSets,
                                        [](const PipeSetRecord& set) { return set.selected != 0; });
     if (selected != organ.pipeSets.begin() + pipeSets)
-        emit(msg::organParam(0x47, {byteOf(static_cast<int>(selected - organ.pipeSets.begin()))}));
+        emit(msg::organSetting(0x47, {byteOf(static_cast<int>(selected - organ.pipeSets.begin()))}));
 
     for (const auto& coupler : organ.couplers)
         if (coupler.valid != 0)
@@ -86,26 +86,26 @@ void writePipeSetsCouplersReverbs(const OrganModel& organ, const MessageSink& em
 
 void writeTuning(const OrganSettings& settings, const MessageSink& emit)
 {
-    emit(msg::organParam(0x2E, {settings.windPressure}));
-    emit(msg::organParam(0x2F, {settings.baseKey}));
-    emit(msg::organParam(0x31, {settings.temperament}));
-    emit(msg::organParam(0x32, {settings.ensemble}));
+    emit(msg::organSetting(0x2E, {settings.windPressure}));
+    emit(msg::organSetting(0x2F, {settings.baseKey}));
+    emit(msg::organSetting(0x31, {settings.temperament}));
+    emit(msg::organSetting(0x32, {settings.ensemble}));
     for (int t = 0; t < userTemperamentCount; ++t)
         emit(msg::userTemperament(t, settings.userTemperaments[at(t)]));
     emit(msg::fineTune(settings.fineTune));
-    emit(msg::organParam(0x39, {0x04, settings.airConfig}));
-    emit(msg::organParam(0x3E, {settings.subLoudness}));
-    emit(msg::organParam(0x72, {settings.orchestraVolume}));
+    emit(msg::organSetting(0x39, {0x04, settings.airConfig}));
+    emit(msg::organSetting(0x3E, {settings.subLoudness}));
+    emit(msg::organSetting(0x72, {settings.orchestraVolume}));
     for (int band = 0; band < internalEqBandCount; ++band)
-        emit(msg::organParam(0x75, {byteOf(band), settings.internalEq[at(band)]}));
-    emit(msg::organParam(0x76, {0x01, settings.trackerTouch}));
+        emit(msg::organSetting(0x75, {byteOf(band), settings.internalEq[at(band)]}));
+    emit(msg::organSetting(0x76, {0x01, settings.trackerTouch}));
     emit(msg::combinationSetup(settings.combinationSetup));
 }
 
 void writeOutputs(const OrganModel& organ, const MessageSink& emit)
 {
     const auto& settings = organ.settings;
-    emit(msg::organParam(
+    emit(msg::organSetting(
         0x77, {byteOf(std::clamp<int>(settings.outputCount, 0, maxDataByte)), settings.subOutputCount}));
     const int outputs = std::clamp<int>(settings.outputCount, 0, outputRecordRows);
     for (int i = 0; i < outputs; ++i)
@@ -113,47 +113,47 @@ void writeOutputs(const OrganModel& organ, const MessageSink& emit)
         const auto& output = settings.outputRecords[at(i)];
         const auto row = byteOf(i);
         for (int band = 0; band < internalEqBandCount; ++band)
-            emit(msg::organParam(
+            emit(msg::organSetting(
                 0x3B, {row, byteOf(outputByte::firstBand + band), output[at(outputByte::firstBand + band)]}));
-        emit(msg::organParam(0x3A, {row, output[outputByte::volume]}));
-        emit(msg::organParam(0x39, {0x02, row, 0, output[outputByte::reverbLeft]}));
-        emit(msg::organParam(0x39, {0x02, row, 1, output[outputByte::reverbRight]}));
-        emit(msg::organParam(0x39, {0x01, row, output[outputByte::assignment]}));
-        emit(msg::organParam(0x39, {0x00, row, output[outputByte::mainAntiphonal]}));
+        emit(msg::organSetting(0x3A, {row, output[outputByte::volume]}));
+        emit(msg::organSetting(0x39, {0x02, row, 0, output[outputByte::reverbLeft]}));
+        emit(msg::organSetting(0x39, {0x02, row, 1, output[outputByte::reverbRight]}));
+        emit(msg::organSetting(0x39, {0x01, row, output[outputByte::assignment]}));
+        emit(msg::organSetting(0x39, {0x00, row, output[outputByte::mainAntiphonal]}));
     }
-    emit(msg::organParam(0x3A, {masterVolumeIndex, settings.masterVolume}));
-    emit(msg::organParam(0x3A, {subVolumeIndex, settings.subVolume}));
+    emit(msg::organSetting(0x3A, {masterVolumeIndex, settings.masterVolume}));
+    emit(msg::organSetting(0x3A, {subVolumeIndex, settings.subVolume}));
 
     const int subs = std::min<int>(settings.subOutputCount, subRecordRows);
     for (int i = 0; i < subs; ++i)
     {
         const auto& sub = settings.subRecords[at(i)];
         const auto row = byteOf(i);
-        emit(msg::organParam(0x3D, {row, sub[subByte::from], sub[subByte::to]}));
-        emit(msg::organParam(0x3F, {row, sub[subByte::slope], sub[subByte::lowpass]}));
-        emit(msg::organParam(0x39, {0x03, row, sub[subByte::extra]}));
+        emit(msg::organSetting(0x3D, {row, sub[subByte::from], sub[subByte::to]}));
+        emit(msg::organSetting(0x3F, {row, sub[subByte::slope], sub[subByte::lowpass]}));
+        emit(msg::organSetting(0x39, {0x03, row, sub[subByte::extra]}));
     }
 
-    emit(msg::organParam(0x3C, {settings.extReverb}));
-    emit(msg::organParam(0x7A, {settings.speakerControlMode}));
+    emit(msg::organSetting(0x3C, {settings.extReverb}));
+    emit(msg::organSetting(0x7A, {settings.speakerControlMode}));
     for (int w = 0; w < windchestCount; ++w)
     {
         const auto chest = byteOf(w);
-        emit(msg::organParam(0x41, {chest, settings.orchLeft[at(w)]}));
-        emit(msg::organParam(0x42, {chest, settings.orchRight[at(w)]}));
-        emit(msg::organParam(0x45, {chest, settings.extInputLeft[at(w)]}));
-        emit(msg::organParam(0x46, {chest, settings.extInputRight[at(w)]}));
+        emit(msg::organSetting(0x41, {chest, settings.orchLeft[at(w)]}));
+        emit(msg::organSetting(0x42, {chest, settings.orchRight[at(w)]}));
+        emit(msg::organSetting(0x45, {chest, settings.extInputLeft[at(w)]}));
+        emit(msg::organSetting(0x46, {chest, settings.extInputRight[at(w)]}));
     }
 
     if (!organ.info.outputEqAvailable)
         return;
-    emit(msg::organParam(0x02, {0x01, organ.info.outputEqMode}));
+    emit(msg::organSetting(0x02, {0x01, organ.info.outputEqMode}));
     for (int row = 0; row < eqOutputCount; ++row)
         for (int band = 0; band < eqBandCount; ++band)
-            emit(
-                msg::organParam(0x02, {0x02, byteOf(row), byteOf(band), settings.eqOn[at(row)][at(band)],
-                                       settings.eqGain[at(row)][at(band)], settings.eqFreq[at(row)][at(band)],
-                                       settings.eqQ[at(row)][at(band)], settings.eqType[at(row)][at(band)]}));
+            emit(msg::organSetting(0x02,
+                                   {0x02, byteOf(row), byteOf(band), settings.eqOn[at(row)][at(band)],
+                                    settings.eqGain[at(row)][at(band)], settings.eqFreq[at(row)][at(band)],
+                                    settings.eqQ[at(row)][at(band)], settings.eqType[at(row)][at(band)]}));
 }
 
 void writeSectionSettings(const OrganModel& organ, const MessageSink& emit)

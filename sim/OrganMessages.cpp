@@ -144,7 +144,7 @@ wire::Bytes config(std::uint8_t sub, std::initializer_list<std::uint8_t> payload
     return finished(std::move(message));
 }
 
-wire::Bytes organParam(std::uint8_t command, std::initializer_list<std::uint8_t> values)
+wire::Bytes organSetting(std::uint8_t command, std::initializer_list<std::uint8_t> values)
 {
     wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {command});
     message.insert(message.end(), values);
@@ -153,8 +153,8 @@ wire::Bytes organParam(std::uint8_t command, std::initializer_list<std::uint8_t>
 
 wire::Bytes coupler(const CouplerRecord& record)
 {
-    return organParam(0x70, {unusedCouplerByte, byteOf(record.target * 16 + record.source),
-                             byteOf(record.pitch * 16 + (record.state & 0x0F))});
+    return organSetting(0x70, {unusedCouplerByte, byteOf(record.target * 16 + record.source),
+                               byteOf(record.pitch * 16 + (record.state & 0x0F))});
 }
 
 wire::Bytes reverbPreset(int index, const ReverbPreset& preset)

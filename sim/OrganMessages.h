@@ -2,8 +2,8 @@
 
 // The messages the organ puts on the link, built whole (F0 ... F7 for System Exclusive).
 
-#include "protocol/ByteView.h"
 #include "model/OrganModel.h"
+#include "protocol/ByteView.h"
 
 #include <array>
 #include <cstdint>
@@ -55,7 +55,7 @@ wire::Bytes pipeSet(int index, const PipeSetRecord& record);
 wire::Bytes config(std::uint8_t sub, std::initializer_list<std::uint8_t> payload = {});
 
 // Organ-wide settings: F0 31 2F command values... F7.
-wire::Bytes organParam(std::uint8_t command, std::initializer_list<std::uint8_t> values);
+wire::Bytes organSetting(std::uint8_t command, std::initializer_list<std::uint8_t> values);
 wire::Bytes coupler(const CouplerRecord& record); // the 8-byte form
 wire::Bytes reverbPreset(int index, const ReverbPreset& preset);
 wire::Bytes userTemperament(int index, const std::array<std::int32_t, pitchClassCount>& deviations);

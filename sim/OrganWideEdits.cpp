@@ -1,7 +1,6 @@
 #include "sim/EditParts.h"
 
 #include "protocol/Codecs.h"
-#include "protocol/SettingCommands.h"
 #include "protocol/WireReader.h"
 #include "sim/OrganDescription.h"
 
@@ -28,6 +27,50 @@ constexpr int cappedRoutingOutputs = 26;
 std::size_t at(int index)
 {
     return static_cast<std::size_t>(index);
+}
+
+// The settings the organ keeps as one byte, each set by its command with that byte alone.
+std::uint8_t* singleByteSetting(OrganSettings& settings, std::uint8_t command)
+{
+    switch (command)
+    {
+    case 0x2E:
+        return &settings.windPressure;
+    case 0x2F:
+        return &settings.baseKey;
+    case 0x31:
+        return &settings.temperament;
+    case 0x32:
+        return &settings.ensemble;
+    case 0x3C:
+        return &settings.extReverb;
+    case 0x3E:
+        return &settings.subLoudness;
+    case 0x72:
+        return &settings.orchestraVolume;
+    case 0x7A:
+        return &settings.speakerControlMode;
+    default:
+        return nullptr;
+    }
+}
+
+// The settings the organ keeps per windchest, each set by its command with the windchest and the byte.
+WindchestBytes* windchestSetting(OrganSettings& settings, std::uint8_t command)
+{
+    switch (command)
+    {
+    case 0x41:
+        return &settings.orchLeft;
+    case 0x42:
+        return &settings.orchRight;
+    case 0x45:
+        return &settings.extInputLeft;
+    case 0x46:
+        return &settings.extInputRight;
+    default:
+        return nullptr;
+    }
 }
 
 int stopNumbered(const OrganModel& organ, int number)
@@ -291,18 +334,18 @@ bool applyPipeSet(OrganModel& organ, wire::ByteView p)
 
 void applyOrganWideEdit(OrganModel& organ, std::uint8_t command, wire::ByteView p, EditOutcome& outcome)
 {
-    if (const auto* single = settingForCommand(singleByteSettings, command))
+    if (auto* single = singleByteSetting(organ.settings, command))
     {
         outcome.understood = p.size() == 1;
         if (outcome.understood)
-            organ.settings.*(single->field) = p[0];
+            *single = p[0];
         return;
     }
-    if (const auto* chest = settingForCommand(windchestSettings, command))
+    if (auto* chest = windchestSetting(organ.settings, command))
     {
         outcome.understood = p.size() == 2 && isValidWindchest(p[0]);
         if (outcome.understood)
-            (organ.settings.*(chest->field))[p[0]] = p[1];
+            (*chest)[p[0]] = p[1];
         return;
     }
 

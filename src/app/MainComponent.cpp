@@ -2,6 +2,7 @@
 
 #include "app/ButtonPictures.h"
 #include "app/EditorSplashScreen.h"
+#include "model/CurrentVoice.h"
 #include "platform/Artwork.h"
 #include "platform/JuceAlerts.h"
 #include "platform/JuceMidiPorts.h"
@@ -108,7 +109,7 @@ void MainComponent::currentStopChanged()
     header.voiceButton.setToggleState(record.isOn != 0, juce::dontSendNotification);
     deck->getPage(stopsPage).currentStopChanged(stop);
 
-    const int voice = currentVoiceIndex(record);
+    const int voice = headerVoiceIndex(record);
     if (voice < 0)
         return; // a stop without a current voice leaves the voice and the panels as they were
     header.voiceLabel.setText(

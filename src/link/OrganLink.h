@@ -68,11 +68,8 @@ public:
     void reset();
 
     bool isOutputOpen() const override;
-    bool isInputOpen() const { return input != nullptr; }
     OrganSender& getSender() { return sender; }
     LinkState& getState() { return state; }
-    int getInputIndex() const { return inputIndex; }
-    int getOutputIndex() const { return outputIndex; }
     int getInputDeviceCount() const { return inputDeviceCount; }
     int getOutputDeviceCount() const { return outputDeviceCount; }
 

@@ -88,6 +88,11 @@ void setVoiceId(VoiceEntry& voice, int id)
     voice.voiceId[2] = static_cast<std::uint8_t>((id >> 14) & 0x7F);
 }
 
+int usableVoiceCount(const StopRecord& stop)
+{
+    return std::min<int>(stop.voiceCount, maxVoicesPerStop);
+}
+
 bool storeStopWireBlock(StopRecord& stop, const std::uint8_t* bytes, std::size_t size)
 {
     if (bytes == nullptr || size < static_cast<std::size_t>(stopWireBlockSize))
@@ -143,6 +148,11 @@ int receivedStopCount(const OrganModel& model)
     return std::clamp(model.download.stopsReceived, 0, maxStops);
 }
 
+bool isReceivedStop(const OrganModel& model, int stop)
+{
+    return stop >= 0 && stop < receivedStopCount(model);
+}
+
 int findStopWithCode(const OrganModel& model, int code1, int code2, int section, int from)
 {
     for (int slot = std::max(from, 0); slot < receivedStopCount(model); ++slot)
@@ -151,22 +161,6 @@ int findStopWithCode(const OrganModel& model, int code1, int code2, int section,
         if (stop.code1 == code1 && stop.code2 == code2 && stop.section == section)
             return slot;
     }
-    return -1;
-}
-
-int findStopByNumber(const OrganModel& model, int number)
-{
-    for (int slot = 0; slot < receivedStopCount(model); ++slot)
-        if (model.stops[static_cast<std::size_t>(slot)].number == number)
-            return slot;
-    return -1;
-}
-
-int currentVoiceIndex(const StopRecord& stop)
-{
-    for (int voice = std::min<int>(stop.voiceCount, maxVoicesPerStop) - 1; voice >= 0; --voice)
-        if (stop.voices[static_cast<std::size_t>(voice)].selected == 1)
-            return voice;
     return -1;
 }
 

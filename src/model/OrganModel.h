@@ -4,6 +4,9 @@
 // each other by index. Nothing is allocated per record, so the whole model is trivially copyable; it
 // is about 1.5 MB, so owners keep it on the heap (std::make_unique<OrganModel>()).
 
+#include "model/StopFamily.h"
+#include "model/VoiceType.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -54,9 +57,6 @@ inline constexpr std::uint8_t neutralKeyValue = 64;
 inline constexpr int lowestKeyValue = 4;
 inline constexpr int highestKeyValue = 124;
 
-// Stops of this family come in adjacent pairs (key-down and key-up noise) switched together.
-inline constexpr int pairedNoiseFamily = 4;
-
 // ---- Texts ---------------------------------------------------------------------------------------
 
 // A fixed 8-bit text field that always holds a terminating NUL.
@@ -86,8 +86,8 @@ using Grid = std::array<std::array<T, Columns>, Rows>;
 struct VoiceEntry
 {
     Text<textSize> name{};
-    std::uint8_t voiceType = 0;
-    std::uint8_t selected = 0; // 1 = the voice sounding in the stop
+    std::uint8_t voiceType = 0; // a VoiceType, as the organ sends it
+    std::uint8_t selected = 0;  // 1 = the voice sounding in the stop
     std::array<std::uint8_t, 4> reserved{};
     std::array<std::uint8_t, 3> voiceId{}; // 21 bits as septets, low first
 };
@@ -113,7 +113,7 @@ struct StopRecord
     std::array<std::uint8_t, stopParamCount> params{};
     std::uint8_t voiceCount = 0;
     std::array<VoiceEntry, maxVoicesPerStop> voices{};
-    std::uint8_t family = 0; // 4 = paired noise stops, switched together
+    std::uint8_t family = 0; // see StopFamily.h
     std::uint8_t section = 0;
     std::uint8_t indexByte = 0;
     std::uint8_t tabColour = 0; // 0 black, 1 red
@@ -121,6 +121,9 @@ struct StopRecord
     std::int8_t linkedStop = 0; // below 0 = none
     std::uint8_t extra = 0;
 };
+
+// The stop's voiceCount, at most the size of its voice table.
+int usableVoiceCount(const StopRecord& stop);
 
 using StopWireBlock = std::array<std::uint8_t, stopWireBlockSize>;
 
@@ -452,16 +455,12 @@ int subRecordRow(int index, int subOutputBase);
 
 // Number of stop slots filled by the last download (or the demo), at most maxStops.
 int receivedStopCount(const OrganModel& model);
+// True for a slot among those.
+bool isReceivedStop(const OrganModel& model, int stop);
 
 // First received stop at or after slot `from` with this code in this section, or -1. Call again
 // with the found slot + 1 to visit every stop that shares the code.
 int findStopWithCode(const OrganModel& model, int code1, int code2, int section, int from = 0);
-
-// First received stop with this organ-wide number, or -1.
-int findStopByNumber(const OrganModel& model, int number);
-
-// The stop's current voice: the last of its voices marked selected, or -1 when none is.
-int currentVoiceIndex(const StopRecord& stop);
 
 // The run of stop slots that belongs to a section: the slots after those of the earlier sections.
 struct StopRange

@@ -1,16 +1,12 @@
 #include "protocol/EditPath.h"
 
+#include "protocol/CommandBytes.h"
 #include "protocol/MessageCatalogue.h"
 
 #include <algorithm>
 
 namespace orvane
 {
-namespace
-{
-constexpr int pairedNoiseSwitchParam = 12;
-} // namespace
-
 void EditPath::apply(const Edit& edit)
 {
     if (edit.isEmpty())
@@ -31,22 +27,22 @@ std::optional<int> EditPath::switchStop(int stop, bool on, EditPlace place)
     EditBuilder edit(model, place);
     edit.set(record.isOn, state);
 
-    const int partner = record.family == pairedNoiseFamily && isOutputOpen() ? pairedPartner(stop) : -1;
-    if (record.family != pairedNoiseFamily)
+    const int partner = isPairedNoiseFamily(record.family) && isOutputOpen() ? pairedPartner(stop) : -1;
+    if (!isPairedNoiseFamily(record.family))
     {
         edit.message([&record] { return messages::stopSwitch(record, record.isOn != 0); });
     }
     else
     {
         edit.message([&record]
-                     { return messages::sectionStopParam(pairedNoiseSwitchParam, record, record.isOn); });
+                     { return messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch, record, record.isOn); });
         if (partner >= 0)
         {
             auto& partnerRecord = model.stops[static_cast<std::size_t>(partner)];
             edit.set(partnerRecord.isOn, state);
             edit.message(
                 [&partnerRecord] {
-                    return messages::sectionStopParam(pairedNoiseSwitchParam, partnerRecord,
+                    return messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch, partnerRecord,
                                                       partnerRecord.isOn);
                 });
         }
@@ -64,7 +60,7 @@ void EditPath::removeObserver(Observer& observer)
 int EditPath::pairedPartner(int stop) const
 {
     const auto isPaired = [this](int slot)
-    { return model.stops[static_cast<std::size_t>(slot)].family == pairedNoiseFamily; };
+    { return isPairedNoiseFamily(model.stops[static_cast<std::size_t>(slot)].family); };
     if (stop > 0 && isPaired(stop - 1))
         return stop - 1;
     if (stop + 1 < receivedStopCount(model) && isPaired(stop + 1))

@@ -1,5 +1,6 @@
 // The configuration download: organ-wide command 0x01 of the incoming dispatcher.
 
+#include "protocol/CommandBytes.h"
 #include "protocol/Handshake.h"
 #include "protocol/IncomingDispatcher.h"
 #include "protocol/WireReader.h"
@@ -8,23 +9,7 @@ namespace orvane
 {
 namespace
 {
-namespace sub
-{
-constexpr std::uint8_t organInfo = 0x01;
-constexpr std::uint8_t modelName = 0x02;
-constexpr std::uint8_t versionText = 0x03;
-constexpr std::uint8_t section = 0x04;
-constexpr std::uint8_t stopRecord = 0x05;
-constexpr std::uint8_t stopLabel = 0x06;
-constexpr std::uint8_t voiceEntry = 0x07;
-constexpr std::uint8_t pipeSet = 0x09;
-constexpr std::uint8_t infoText3 = 0x10;
-constexpr std::uint8_t infoText4 = 0x11;
-constexpr std::uint8_t downloadRequest = 0x7C;
-constexpr std::uint8_t transferReady = 0x7D;
-constexpr std::uint8_t transferProgress = 0x7E;
-constexpr std::uint8_t endOfDump = 0x7F;
-} // namespace sub
+namespace sub = wire::configurationSub;
 
 constexpr std::uint8_t redTabColour = 'R';
 constexpr int uploadIdle = 0;

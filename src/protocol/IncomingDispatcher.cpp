@@ -1,5 +1,6 @@
 #include "protocol/IncomingDispatcher.h"
 
+#include "protocol/CommandBytes.h"
 #include "protocol/Handshake.h"
 #include "protocol/MessageCatalogue.h"
 #include "protocol/ReplyCodes.h"
@@ -13,27 +14,11 @@ namespace
 {
 constexpr std::uint8_t statusKindMask = 0xF0;
 constexpr std::uint8_t channelMask = 0x0F;
-constexpr std::uint8_t noteOffStatus = 0x80;
-constexpr std::uint8_t noteOnStatus = 0x90;
-constexpr std::uint8_t controlChangeStatus = 0xB0;
-constexpr std::uint8_t volumeController = 7;
 constexpr std::size_t channelMessageSize = 3;
 
-// Universal messages, by their byte 3.
-constexpr std::uint8_t generalInformation = 0x06; // the identity reply
-constexpr std::uint8_t fileDump = 0x07;
-constexpr std::uint8_t firstHandshake = 0x7C; // Wait; then Cancel, NAK, ACK
-constexpr std::uint8_t cancelHandshake = 0x7D;
+// Fields of the identity reply.
 constexpr std::size_t identityModelCodeIndex = 8;
 constexpr std::size_t identityVersionIndex = 10;
-
-// Organ messages.
-constexpr std::uint8_t configurationCommand = 0x01;
-constexpr std::uint8_t replyCodeMarker = 0x7B;
-constexpr std::uint8_t showStopCommand = 0x2D;
-constexpr std::uint8_t tremulantCommand = 0x5E;
-constexpr std::uint8_t sectionSettingCommand = 0x69;
-constexpr std::uint8_t showVoicingFlag = 1;
 
 // The message up to its closing F7: the bytes that may hold fields.
 wire::ByteView withoutEnd(wire::ByteView message)
@@ -51,12 +36,12 @@ std::uint8_t byteAt(wire::ByteView bytes, std::size_t index)
 bool isNoteMessage(std::uint8_t status)
 {
     const auto kind = status & statusKindMask;
-    return kind == noteOnStatus || kind == noteOffStatus;
+    return kind == wire::channel::noteOn || kind == wire::channel::noteOff;
 }
 
 bool isNoteOn(wire::ByteView message)
 {
-    return (message[0] & statusKindMask) == noteOnStatus && message[2] > 0;
+    return (message[0] & statusKindMask) == wire::channel::noteOn && message[2] > 0;
 }
 } // namespace
 
@@ -125,8 +110,8 @@ void IncomingDispatcher::handleChannelMessage(wire::ByteView message)
         return;
     }
     const int channel = status & channelMask;
-    if ((status & statusKindMask) == controlChangeStatus && message[1] == volumeController &&
-        isValidSection(channel))
+    if ((status & statusKindMask) == wire::channel::controlChange &&
+        message[1] == wire::channel::volumeController && isValidSection(channel))
         model.settings.sectionSettings[static_cast<std::size_t>(channel)][sectionSettingByte::volume] =
             message[2];
 }
@@ -149,10 +134,10 @@ void IncomingDispatcher::handleSysEx(wire::ByteView message)
         const bool universal = family == wire::universalNonRealTime;
         const bool organWide = destination == wire::organWideDestination;
 
-        if (universal && command == generalInformation)
+        if (universal && command == wire::universal::generalInformation)
             handleIdentityReply(body);
-        else if (organ && organWide && command == configurationCommand &&
-                 byteAt(body, wire::payloadIndex) == replyCodeMarker)
+        else if (organ && organWide && command == wire::organWide::configuration &&
+                 byteAt(body, wire::payloadIndex) == wire::configurationSub::replyCode)
         {
             // Payload: the marker, the code, then the code's own data.
             const wire::ByteView payload = wire::organPayload(stored);
@@ -196,14 +181,15 @@ void IncomingDispatcher::handleUniversalHandshake(wire::ByteView body)
 {
     const std::uint8_t subId = body[wire::commandIndex];
     // File dumps sent by the organ are not taken in; other universal messages are not used.
-    if (subId == fileDump || subId < firstHandshake)
+    if (subId == wire::universal::fileDump || subId < wire::universal::wait)
         return;
 
     const bool hasPacket = body.size() > wire::payloadIndex;
     const std::uint8_t packet = byteAt(body, wire::payloadIndex);
-    link.uploadReply = subId - firstHandshake;
+    // 0 Wait, 1 Cancel, 2 NAK, 3 ACK.
+    link.uploadReply = subId - wire::universal::wait;
     link.uploadReplyPacket = packet;
-    if (subId != cancelHandshake)
+    if (subId != wire::universal::cancel)
         return;
     actions.post(InternalMessageType::TransferCancelled);
     actions.stopUploadTimerAndRestartKeepAlive();
@@ -227,20 +213,21 @@ void IncomingDispatcher::handleDivisionMessage(wire::ByteView body)
     const wire::ByteView payload = body.from(wire::payloadIndex);
     switch (body[wire::commandIndex])
     {
-    case showStopCommand:
+    case wire::division::showStop:
         if (payload.size() >= 3)
         {
             const int slot = findStopWithCode(model, payload[0], payload[1], section);
             if (slot >= 0)
-                actions.post(payload[2] == showVoicingFlag ? InternalMessageType::ShowStopVoicing
-                                                           : InternalMessageType::ShowStopsPage,
+                actions.post(payload[2] == wire::division::showStopVoicing
+                                 ? InternalMessageType::ShowStopVoicing
+                                 : InternalMessageType::ShowStopsPage,
                              slot);
         }
         break;
-    case tremulantCommand:
+    case wire::division::tremulant:
         handleTremulant(section, payload);
         break;
-    case sectionSettingCommand:
+    case wire::division::sectionSetting:
         handleSectionSetting(section, payload);
         break;
     default:
@@ -290,33 +277,34 @@ void IncomingDispatcher::handleSectionSetting(int section, wire::ByteView payloa
     const std::uint8_t y = byteAt(payload, 2);
     switch (payload[0])
     {
-    case 0:
+    case wire::sectionSettingSub::expressionPedal:
         if (hasY)
-            settings[x != 1 ? sectionSettingByte::encPedal : sectionSettingByte::swsPedal] = y;
+            settings[x != wire::sectionSettingSub::swsPedalSelector ? sectionSettingByte::encPedal
+                                                                    : sectionSettingByte::swsPedal] = y;
         break;
-    case 1:
+    case wire::sectionSettingSub::swellSteps:
         settings[sectionSettingByte::swellSteps] = x;
         break;
-    case 3:
+    case wire::sectionSettingSub::velocity:
         if (hasY)
         {
             settings[sectionSettingByte::velocityCurve] = x;
             settings[sectionSettingByte::fixedVelocity] = y;
         }
         break;
-    case 5:
+    case wire::sectionSettingSub::shortOctave:
         settings[sectionSettingByte::shortOctave] = x;
         break;
-    case 6:
+    case wire::sectionSettingSub::sostenuto:
         settings[sectionSettingByte::sostenuto] = x;
         break;
-    case 7:
+    case wire::sectionSettingSub::windSensitivity:
         settings[sectionSettingByte::windSensitivity] = x;
         break;
-    case 8:
+    case wire::sectionSettingSub::swellRange:
         settings[sectionSettingByte::swellRange] = x;
         break;
-    case 9:
+    case wire::sectionSettingSub::swellFilter:
         settings[sectionSettingByte::swellFilter] = x;
         break;
     default:

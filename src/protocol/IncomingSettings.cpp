@@ -1,10 +1,11 @@
 // The organ's settings: the organ-wide messages (destination 0x2F) of the incoming dispatcher other
 // than the configuration download.
 
+#include "protocol/CommandBytes.h"
 #include "protocol/IncomingDispatcher.h"
+#include "protocol/SettingCommands.h"
 #include "protocol/SysExFrame.h"
 #include "protocol/WireReader.h"
-#include "protocol/SettingCommands.h"
 
 #include <algorithm>
 #include <array>
@@ -15,27 +16,8 @@ namespace orvane
 {
 namespace
 {
-namespace command
-{
-constexpr std::uint8_t configuration = 0x01;
-constexpr std::uint8_t outputEq = 0x02;
-constexpr std::uint8_t userTemperament = 0x30;
-constexpr std::uint8_t outputSetting = 0x39;
-constexpr std::uint8_t outputVolume = 0x3A;
-constexpr std::uint8_t outputByte = 0x3B;
-constexpr std::uint8_t subFromTo = 0x3D;
-constexpr std::uint8_t subSlopeLowpass = 0x3F;
-constexpr std::uint8_t pipeSetChoice = 0x47;
-constexpr std::uint8_t fineTune = 0x67;
-constexpr std::uint8_t reverbPreset = 0x68;
-constexpr std::uint8_t coupler = 0x70;
-constexpr std::uint8_t internalEq = 0x75;
-constexpr std::uint8_t consoleSetting = 0x76;
-constexpr std::uint8_t outputCounts = 0x77;
-} // namespace command
+namespace command = wire::organWide;
 
-constexpr std::uint8_t masterVolumeIndex = 0x40;
-constexpr std::uint8_t subVolumeIndex = 0x7F;
 constexpr int firstReverbSendByte = outputByte::reverbLeft;
 constexpr int routingOutputLimit = 26;
 
@@ -96,7 +78,7 @@ void IncomingDispatcher::handleOrganWideMessage(wire::ByteView message)
     case command::subSlopeLowpass:
         handleSubBytes(payload, subByte::slope);
         break;
-    case command::pipeSetChoice:
+    case command::pipeSet:
         handlePipeSetChoice(payload);
         break;
     case command::fineTune:
@@ -132,12 +114,12 @@ void IncomingDispatcher::refreshUnlessDownloading()
 void IncomingDispatcher::handleOutputEq(wire::ByteView payload)
 {
     // sub 1: the mode; sub 2: output, band, on, gain, frequency, Q, type.
-    if (payload.size() >= 2 && payload[0] == 1)
+    if (payload.size() >= 2 && payload[0] == wire::outputEqSub::mode)
     {
         model.info.outputEqMode = payload[1];
         return;
     }
-    if (payload.size() < 8 || payload[0] != 2)
+    if (payload.size() < 8 || payload[0] != wire::outputEqSub::cell)
         return;
     const int output = payload[1];
     const int band = payload[2];
@@ -157,7 +139,7 @@ void IncomingDispatcher::handleOutputSetting(wire::ByteView payload)
 {
     // sub i v: 0 main/antiphonal, 1 assignment, 2 (i side v) a reverb send, 3 a sub's extra byte;
     // sub 4 v: the air configuration.
-    if (payload.size() >= 2 && payload[0] == 4)
+    if (payload.size() >= 2 && payload[0] == wire::outputSettingSub::airConfig)
     {
         model.settings.airConfig = payload[1];
         return;
@@ -167,7 +149,7 @@ void IncomingDispatcher::handleOutputSetting(wire::ByteView payload)
     const int sub = payload[0];
     const int index = payload[1];
     auto& settings = model.settings;
-    if (sub == 3)
+    if (sub == wire::outputSettingSub::subExtra)
     {
         cell(settings.subRecords[static_cast<std::size_t>(subRecordRow(index, settings.subOutputBase))],
              subByte::extra) = payload[2];
@@ -177,11 +159,12 @@ void IncomingDispatcher::handleOutputSetting(wire::ByteView payload)
     if (!isValidOutputRow(index))
         return;
     auto& output = settings.outputRecords[static_cast<std::size_t>(index)];
-    if (sub == 0)
+    if (sub == wire::outputSettingSub::mainAntiphonal)
         cell(output, outputByte::mainAntiphonal) = payload[2];
-    else if (sub == 1)
+    else if (sub == wire::outputSettingSub::assignment)
         cell(output, outputByte::assignment) = payload[2];
-    else if (sub == 2 && payload.size() >= 4 && isValidOutputByte(firstReverbSendByte + payload[2]))
+    else if (sub == wire::outputSettingSub::reverbSend && payload.size() >= 4 &&
+             isValidOutputByte(firstReverbSendByte + payload[2]))
         cell(output, firstReverbSendByte + payload[2]) = payload[3];
 }
 
@@ -193,12 +176,12 @@ void IncomingDispatcher::handleOutputVolume(wire::ByteView payload)
     const int index = payload[0];
     const std::uint8_t value = payload[1];
     auto& settings = model.settings;
-    if (index == masterVolumeIndex)
+    if (index == wire::outputVolumeIndex::master)
     {
         settings.masterVolume = value;
         settings.masterVolumeCopy = value;
     }
-    else if (index == subVolumeIndex)
+    else if (index == wire::outputVolumeIndex::sub)
         settings.subVolume = value;
     else if (isValidOutputRow(index))
     {
@@ -315,9 +298,10 @@ void IncomingDispatcher::handleCoupler(wire::ByteView message)
 void IncomingDispatcher::handleConsoleSetting(wire::ByteView payload)
 {
     // sub 1 v: tracker touch; sub 2 and 27 bytes: the combination setup.
-    if (payload.size() >= 2 && payload[0] == 1)
+    if (payload.size() >= 2 && payload[0] == wire::consoleSettingSub::trackerTouch)
         model.settings.trackerTouch = payload[1];
-    else if (payload.size() >= 1 + combinationSetupSize && payload[0] == 2)
+    else if (payload.size() >= 1 + combinationSetupSize &&
+             payload[0] == wire::consoleSettingSub::combinationSetup)
         std::copy_n(payload.begin() + 1, combinationSetupSize, model.settings.combinationSetup.begin());
 }
 

@@ -1,8 +1,10 @@
 #include "protocol/MessageCatalogue.h"
 
-#include "protocol/Codecs.h"
-#include "protocol/SysExFrame.h"
 #include "model/ProductIdentity.h"
+#include "model/WindchestLayout.h"
+#include "protocol/Codecs.h"
+#include "protocol/CommandBytes.h"
+#include "protocol/SysExFrame.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -11,24 +13,15 @@ namespace orvane::messages
 {
 namespace
 {
-constexpr std::uint8_t identityRequestSubId = 0x01;
-constexpr std::uint8_t identityReplySubId = 0x02;
-constexpr std::uint8_t generalInformation = 0x06;
-constexpr std::uint8_t endOfFileCode = 0x7B;
-
-constexpr std::uint8_t noteOnStatus = 0x90;
-constexpr std::uint8_t noteOffStatus = 0x80;
-constexpr std::uint8_t controlChangeStatus = 0xB0;
-constexpr std::uint8_t volumeController = 0x07;
-constexpr std::uint8_t allNotesOffController = 0x7B;
-
-constexpr std::uint8_t keyBlockACommand = 0x31;
-constexpr std::uint8_t keyBlockBCommand = 0x32;
-
 // Caller values are clamped into a data byte.
 std::uint8_t data(int value)
 {
     return static_cast<std::uint8_t>(std::clamp(value, 0, 0x7F));
+}
+
+std::uint8_t paramByte(const StopRecord& stop, int index)
+{
+    return data(stop.params[static_cast<std::size_t>(index)]);
 }
 
 // Status nibble | channel nibble, then two data bytes.
@@ -90,13 +83,15 @@ wire::Bytes keyBlockPart(std::uint8_t command, const StopRecord& header, const K
 
 wire::Bytes identityRequest()
 {
-    return wire::universalMessage({generalInformation, identityRequestSubId});
+    return wire::universalMessage({wire::universal::generalInformation, wire::universal::identityRequest});
 }
 
 wire::Bytes editorIdentity()
 {
-    wire::Bytes message = wire::beginUniversalMessage(
-        {generalInformation, identityReplySubId, wire::organManufacturer, 0x01, 0x0C, 0x00, 0x00});
+    // The organ's manufacturer, family 01 0C, member 00 00, then the editor's version and a 0.
+    wire::Bytes message =
+        wire::beginUniversalMessage({wire::universal::generalInformation, wire::universal::identityReply,
+                                     wire::organManufacturer, 0x01, 0x0C, 0x00, 0x00});
     for (const int component : editorVersion)
         message.push_back(data(component));
     message.push_back(0x00);
@@ -121,46 +116,46 @@ wire::Bytes handshake(HandshakeCode code, int packet)
 
 wire::Bytes endOfFile()
 {
-    return wire::universalMessage({endOfFileCode, 0x00});
+    return wire::universalMessage({wire::universal::endOfFile, 0x00});
 }
 
 // ---- Channel messages ----------------------------------------------------------------------------
 
 wire::Bytes noteOn(int channel, int note, int velocity)
 {
-    return channelMessage(noteOnStatus, channel, note, velocity);
+    return channelMessage(wire::channel::noteOn, channel, note, velocity);
 }
 
 wire::Bytes noteOff(int channel, int note, int velocity)
 {
-    return channelMessage(noteOffStatus, channel, note, velocity);
+    return channelMessage(wire::channel::noteOff, channel, note, velocity);
 }
 
 wire::Bytes allNotesOff(int channel)
 {
-    return channelMessage(controlChangeStatus, channel, allNotesOffController, 0);
+    return channelMessage(wire::channel::controlChange, channel, wire::channel::allNotesOffController, 0);
 }
 
 wire::Bytes sectionVolume(int channel, int value)
 {
-    return channelMessage(controlChangeStatus, channel, volumeController, value);
+    return channelMessage(wire::channel::controlChange, channel, wire::channel::volumeController, value);
 }
 
 // ---- Organ-wide messages -------------------------------------------------------------------------
 
 wire::Bytes requestConfiguration()
 {
-    return organWide({0x00, 0x00});
+    return organWide({wire::organWide::request, wire::requestSub::configuration});
 }
 
 wire::Bytes transferRequest()
 {
-    return organWide({0x00, 0x7D});
+    return organWide({wire::organWide::request, wire::requestSub::transfer});
 }
 
-wire::Bytes request50()
+wire::Bytes voiceAttributesSaved()
 {
-    return organWide({0x00, 0x50});
+    return organWide({wire::organWide::request, wire::requestSub::voiceAttributesSaved});
 }
 
 wire::Bytes stopVoiceEntry(const StopRecord& stop, int voiceIndex)
@@ -168,7 +163,8 @@ wire::Bytes stopVoiceEntry(const StopRecord& stop, int voiceIndex)
     if (!isValidVoiceIndex(voiceIndex))
         return {};
     const VoiceEntry& voice = stop.voices[static_cast<std::size_t>(voiceIndex)];
-    wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {0x01, 0x07});
+    wire::Bytes message = wire::beginOrganMessage(
+        wire::organWideDestination, {wire::organWide::configuration, wire::configurationSub::voiceEntry});
     wire::appendBytePair(message, stop.number);
     message.push_back(data(voiceIndex));
     message.push_back(data(voice.voiceType));
@@ -184,7 +180,7 @@ wire::Bytes stopVoiceEntry(const StopRecord& stop, int voiceIndex)
 
 wire::Bytes setOutputEqMode(int mode)
 {
-    return organWide({0x02, 0x01, data(mode)});
+    return organWide({wire::organWide::outputEq, wire::outputEqSub::mode, data(mode)});
 }
 
 wire::Bytes setEqCell(const OrganSettings& settings, int output, int band, bool on)
@@ -193,71 +189,75 @@ wire::Bytes setEqCell(const OrganSettings& settings, int output, int band, bool 
         return {};
     const auto cell = [output, band](const EqTable& table)
     { return data(table[static_cast<std::size_t>(output)][static_cast<std::size_t>(band)]); };
-    return organWide({0x02, 0x02, data(output), data(band), data(on ? 1 : 0), cell(settings.eqGain),
-                      cell(settings.eqFreq), cell(settings.eqQ), cell(settings.eqType)});
+    return organWide({wire::organWide::outputEq, wire::outputEqSub::cell, data(output), data(band),
+                      data(on ? 1 : 0), cell(settings.eqGain), cell(settings.eqFreq), cell(settings.eqQ),
+                      cell(settings.eqType)});
 }
 
-wire::Bytes organParam(int command, int value)
+wire::Bytes organSetting(int command, int value)
 {
     return organWide({data(command), data(value)});
 }
 
-wire::Bytes organParam2(int command, int x, int y)
+wire::Bytes organSetting(int command, int x, int y)
 {
     return organWide({data(command), data(x), data(y)});
 }
 
-wire::Bytes organParam3(int command, int x, int y, int z)
+wire::Bytes organSetting(int command, int x, int y, int z)
 {
     return organWide({data(command), data(x), data(y), data(z)});
 }
 
 wire::Bytes setOutputReverbSend(int output, int side, int value)
 {
-    return organWide({0x39, 0x02, data(output), data(side), data(value)});
+    return organWide({wire::organWide::outputSetting, wire::outputSettingSub::reverbSend, data(output),
+                      data(side), data(value)});
 }
 
 wire::Bytes setTemperament(int temperament, const std::array<std::int32_t, pitchClassCount>& deviations)
 {
-    wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {0x30, data(temperament)});
+    wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination,
+                                                  {wire::organWide::userTemperament, data(temperament)});
     for (const std::int32_t deviation : deviations)
         wire::appendOffsetNibbleQuad(message, deviation);
     wire::endSysEx(message);
     return message;
 }
 
-wire::Bytes stopPairCommand(std::uint8_t numberA, std::uint8_t numberB)
+wire::Bytes swapStops(std::uint8_t numberA, std::uint8_t numberB)
 {
-    wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {0x50, 0x01});
+    wire::Bytes message = wire::beginOrganMessage(
+        wire::organWideDestination, {wire::organWide::swapStops, wire::organWide::swapStopsSub});
     wire::appendBytePair(message, numberA);
     wire::appendBytePair(message, numberB);
     wire::endSysEx(message);
     return message;
 }
 
-wire::Bytes stopVoiceParam(std::uint8_t number, int param, int value)
+wire::Bytes stopVoiceOperation(std::uint8_t number, int operation, int voice)
 {
-    wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {0x51});
+    wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {wire::organWide::stopVoice});
     wire::appendBytePair(message, number);
-    message.push_back(data(param));
-    message.push_back(data(value));
+    message.push_back(data(operation));
+    message.push_back(data(voice));
     wire::endSysEx(message);
     return message;
 }
 
-wire::Bytes stopPairParam(std::uint8_t numberA, std::uint8_t numberB, int value)
+wire::Bytes copyVoice(std::uint8_t toNumber, std::uint8_t fromNumber, int voice)
 {
-    wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {0x52});
-    wire::appendBytePair(message, numberA);
-    wire::appendBytePair(message, numberB);
-    message.push_back(data(value));
+    wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {wire::organWide::copyVoice});
+    wire::appendBytePair(message, toNumber);
+    wire::appendBytePair(message, fromNumber);
+    message.push_back(data(voice));
     wire::endSysEx(message);
     return message;
 }
 
 wire::Bytes setFineTune(std::int32_t fineTune)
 {
-    wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {0x67});
+    wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {wire::organWide::fineTune});
     wire::appendOffsetNibbleQuad(message, fineTune);
     wire::endSysEx(message);
     return message;
@@ -265,20 +265,23 @@ wire::Bytes setFineTune(std::int32_t fineTune)
 
 wire::Bytes setReverb(int presetIndex, const ReverbPreset& preset)
 {
-    return organWide({0x68, data(presetIndex), data(preset.dryWetMode), data(preset.selected),
-                      data(preset.amount), data(preset.diffusion), data(preset.earlyReflections)});
+    return organWide({wire::organWide::reverbPreset, data(presetIndex), data(preset.dryWetMode),
+                      data(preset.selected), data(preset.amount), data(preset.diffusion),
+                      data(preset.earlyReflections)});
 }
 
 wire::Bytes setCoupler(const CouplerRecord& coupler)
 {
     const auto nibbles = [](int high, int low) { return *wire::encodeNibbleByte(high & 0x07, low & 0x07); };
-    return organWide(
-        {0x70, 0x7F, nibbles(coupler.target, coupler.source), nibbles(coupler.pitch, coupler.state)});
+    return organWide({wire::organWide::coupler, wire::organWide::couplerSet,
+                      nibbles(coupler.target, coupler.source), nibbles(coupler.pitch, coupler.state)});
 }
 
 wire::Bytes setConsoleSetup(const std::array<std::uint8_t, combinationSetupSize>& setup)
 {
-    wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {0x76, 0x02});
+    wire::Bytes message =
+        wire::beginOrganMessage(wire::organWideDestination,
+                                {wire::organWide::consoleSetting, wire::consoleSettingSub::combinationSetup});
     for (const std::uint8_t byte : setup)
         message.push_back(data(byte));
     wire::endSysEx(message);
@@ -295,32 +298,38 @@ wire::Bytes stopSwitch(const StopRecord& stop, bool on)
 
 wire::Bytes setKeyRange(const StopRecord& stop)
 {
-    return stopMessage(stop, {0x30}, {data(stop.params[0]), data(stop.params[1])});
+    return stopMessage(stop, {wire::division::keyRange},
+                       {paramByte(stop, windchestByte::lowKey), paramByte(stop, windchestByte::highKey)});
 }
 
-wire::Bytes setStopParams21(const StopRecord& stop)
+wire::Bytes setSwellBoxKeyRange(const StopRecord& stop)
 {
-    return stopMessage(stop, {0x21, 0x01}, {data(stop.params[44]), data(stop.params[45])});
+    return stopMessage(
+        stop, {wire::division::stopSetting, wire::stopSettingSub::swellBoxKeys},
+        {paramByte(stop, windchestByte::swellLowKey), paramByte(stop, windchestByte::swellHighKey)});
 }
 
-wire::Bytes setStopParams23(const StopRecord& stop)
+wire::Bytes setVpiKeyRange(const StopRecord& stop)
 {
-    return stopMessage(stop, {0x23, 0x05}, {data(stop.params[54]), data(stop.params[55])});
+    return stopMessage(
+        stop, {wire::division::consoleControl, wire::consoleControlSub::vpiKeys},
+        {paramByte(stop, windchestByte::vpiLowKey), paramByte(stop, windchestByte::vpiHighKey)});
 }
 
 wire::Bytes sectionStopParam(int param, const StopRecord& stop, int value)
 {
-    return stopMessage(stop, {0x22, data(param)}, {data(value)});
+    return stopMessage(stop, {wire::division::sectionStopParam, data(param)}, {data(value)});
 }
 
 wire::Bytes sectionStopParam(int param, const StopRecord& stop, int x, int y)
 {
-    return stopMessage(stop, {0x22, data(param)}, {data(x), data(y)});
+    return stopMessage(stop, {wire::division::sectionStopParam, data(param)}, {data(x), data(y)});
 }
 
-wire::Bytes setStopParams38(const StopRecord& stop, int a, int b, int c, int d)
+wire::Bytes setExternalWindchest(const StopRecord& stop, int windchest, int layout, int from, int to)
 {
-    return stopMessage(stop, {0x38}, {data(a), data(b), data(c), data(d)});
+    return stopMessage(stop, {wire::division::externalWindchest},
+                       {data(windchest), data(layout), data(from), data(to)});
 }
 
 wire::Bytes stopParam(int command, const StopRecord& stop, int value)
@@ -335,36 +344,37 @@ wire::Bytes stopParamSub(int command, int sub, const StopRecord& stop, int value
 
 wire::Bytes setKeyBlockA(const StopRecord& header, const StopRecord& source)
 {
-    return keyBlockPart(keyBlockACommand, header, source.keyBlockA, 0, keyCount);
+    return keyBlockPart(wire::division::keyBlockA, header, source.keyBlockA, 0, keyCount);
 }
 
 wire::Bytes setKeyBlockB(const StopRecord& header, const StopRecord& source)
 {
-    return keyBlockPart(keyBlockBCommand, header, source.keyBlockB, 0, keyCount);
+    return keyBlockPart(wire::division::keyBlockB, header, source.keyBlockB, 0, keyCount);
 }
 
 wire::Bytes setKeyBlockAPart(const StopRecord& header, const StopRecord& source, int first, int length)
 {
-    return keyBlockPart(keyBlockACommand, header, source.keyBlockA, first, length);
+    return keyBlockPart(wire::division::keyBlockA, header, source.keyBlockA, first, length);
 }
 
 wire::Bytes setKeyBlockBPart(const StopRecord& header, const StopRecord& source, int first, int length)
 {
-    return keyBlockPart(keyBlockBCommand, header, source.keyBlockB, first, length);
+    return keyBlockPart(wire::division::keyBlockB, header, source.keyBlockB, first, length);
 }
 
 wire::Bytes setSectionParam(int section, int sub, int value)
 {
-    return sectionMessage(section, {0x69, data(sub), data(value)});
+    return sectionMessage(section, {wire::division::sectionSetting, data(sub), data(value)});
 }
 
 wire::Bytes setSectionParam(int section, int sub, int x, int y)
 {
-    return sectionMessage(section, {0x69, data(sub), data(x), data(y)});
+    return sectionMessage(section, {wire::division::sectionSetting, data(sub), data(x), data(y)});
 }
 
 wire::Bytes setTremulant(int section, int tremulant, int param, int value)
 {
-    return sectionMessage(section, {0x5E, 0x01, data(tremulant), data(param), data(value)});
+    return sectionMessage(section, {wire::division::tremulant, wire::division::tremulantSub, data(tremulant),
+                                    data(param), data(value)});
 }
 } // namespace orvane::messages

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "protocol/ByteView.h"
 #include "model/OrganModel.h"
+#include "protocol/ByteView.h"
+#include "protocol/CommandBytes.h"
 
 #include <array>
 #include <cstdint>
@@ -27,10 +28,10 @@ wire::Bytes keepAlive();       // FE 01
 // The replies of a file transfer.
 enum class HandshakeCode : std::uint8_t
 {
-    wait = 0x7C,
-    cancel = 0x7D,
-    nak = 0x7E,
-    ack = 0x7F,
+    wait = wire::universal::wait,
+    cancel = wire::universal::cancel,
+    nak = wire::universal::nak,
+    ack = wire::universal::ack,
 };
 wire::Bytes handshake(HandshakeCode code, int packet); // F0 7E 00 code packet F7
 wire::Bytes endOfFile();                               // F0 7E 00 7B 00 F7
@@ -46,7 +47,8 @@ wire::Bytes sectionVolume(int channel, int value);        // Bc 07 value
 
 wire::Bytes requestConfiguration(); // F0 31 2F 00 00 F7
 wire::Bytes transferRequest();      // F0 31 2F 00 7D F7
-wire::Bytes request50();            // F0 31 2F 00 50 F7
+// F0 31 2F 00 50 F7: closes a save of the voice attributes page, after its voice entries.
+wire::Bytes voiceAttributesSaved();
 
 // Voice entry voiceIndex of the stop with the stop's label and tab colour; empty for an index outside
 // the voice table.
@@ -57,18 +59,24 @@ wire::Bytes setOutputEqMode(int mode);
 // sends its cells switched off while the model keeps their flags. Empty for a cell outside the table.
 wire::Bytes setEqCell(const OrganSettings& settings, int output, int band, bool on);
 
-wire::Bytes organParam(int command, int value);
-wire::Bytes organParam2(int command, int x, int y);
-wire::Bytes organParam3(int command, int x, int y, int z);
+// A setting of the organ by its command (wire::organWide) and one, two or three data bytes: an index,
+// a sub-number or the value, in the order the command takes them.
+wire::Bytes organSetting(int command, int value);
+wire::Bytes organSetting(int command, int x, int y);
+wire::Bytes organSetting(int command, int x, int y, int z);
 wire::Bytes setOutputReverbSend(int output, int side, int value);
 
 // User temperament t with its twelve deviations as offset nibble quads (54 bytes).
 wire::Bytes setTemperament(int temperament, const std::array<std::int32_t, pitchClassCount>& deviations);
 
 // Stops addressed organ-wide by their number (a byte pair).
-wire::Bytes stopPairCommand(std::uint8_t numberA, std::uint8_t numberB);
-wire::Bytes stopVoiceParam(std::uint8_t number, int param, int value);
-wire::Bytes stopPairParam(std::uint8_t numberA, std::uint8_t numberB, int value);
+// The two stops trade their voices.
+wire::Bytes swapStops(std::uint8_t numberA, std::uint8_t numberB);
+// Voice `voice` of the stop: auditioned, selected, removed, or (after an audition) the stop's own
+// voice back; `operation` is one of wire::voiceOperation.
+wire::Bytes stopVoiceOperation(std::uint8_t number, int operation, int voice);
+// Voice `voice` of stop fromNumber is copied to the end of stop toNumber's voices.
+wire::Bytes copyVoice(std::uint8_t toNumber, std::uint8_t fromNumber, int voice);
 
 wire::Bytes setFineTune(std::int32_t fineTune);
 // Reverb preset k as the settings page shows it (11 bytes; diffusion before early reflections).
@@ -80,12 +88,15 @@ wire::Bytes setConsoleSetup(const std::array<std::uint8_t, combinationSetupSize>
 
 // The plain 6-byte switch; OrganSender::stopSwitch handles the paired noise stops.
 wire::Bytes stopSwitch(const StopRecord& stop, bool on);
-wire::Bytes setKeyRange(const StopRecord& stop);     // params[0], params[1]
-wire::Bytes setStopParams21(const StopRecord& stop); // params[44], params[45]
-wire::Bytes setStopParams23(const StopRecord& stop); // params[54], params[55]
+// The key ranges of the stop, lowest key first, from its params (windchestByte): the range it plays,
+// the swell-box range and the VPI range.
+wire::Bytes setKeyRange(const StopRecord& stop);
+wire::Bytes setSwellBoxKeyRange(const StopRecord& stop);
+wire::Bytes setVpiKeyRange(const StopRecord& stop);
 wire::Bytes sectionStopParam(int param, const StopRecord& stop, int value);
 wire::Bytes sectionStopParam(int param, const StopRecord& stop, int x, int y);
-wire::Bytes setStopParams38(const StopRecord& stop, int a, int b, int c, int d);
+// External windchest 0 or 1 of the stop: its layout and its From and To bytes.
+wire::Bytes setExternalWindchest(const StopRecord& stop, int windchest, int layout, int from, int to);
 wire::Bytes stopParam(int command, const StopRecord& stop, int value);
 wire::Bytes stopParamSub(int command, int sub, const StopRecord& stop, int value);
 

@@ -1,5 +1,6 @@
 #include "protocol/OrganSender.h"
 
+#include "protocol/CommandBytes.h"
 #include "protocol/Handshake.h"
 #include "protocol/MessageCatalogue.h"
 

@@ -1,5 +1,6 @@
 #include "protocol/ReplyCodes.h"
 
+#include "protocol/CommandBytes.h"
 #include "protocol/Handshake.h"
 #include "protocol/MessageCatalogue.h"
 
@@ -71,7 +72,8 @@ void restoreAuditionedStop(const OrganModel& model, const LinkState& link, LinkA
         return;
     const StopRecord& stop = model.stops[static_cast<std::size_t>(link.auditionStop)];
     actions.send(messages::stopSwitch(stop, stop.isOn != 0));
-    actions.send(messages::stopVoiceParam(stop.number, 2, link.auditionValue));
+    actions.send(
+        messages::stopVoiceOperation(stop.number, wire::voiceOperation::endAudition, link.auditionValue));
 }
 
 ReplyCodeAlert describeReplyCode(int code, wire::ByteView replyPayload)

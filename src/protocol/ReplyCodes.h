@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/OrganModel.h"
 #include "protocol/ByteView.h"
 #include "protocol/LinkActions.h"
 #include "protocol/LinkState.h"
-#include "model/OrganModel.h"
 
 #include <string>
 
@@ -31,7 +31,7 @@ struct ReplyCodeAlert
 ReplyCodeAlert describeReplyCode(int code, wire::ByteView replyPayload = {});
 
 // When a voice audition runs, sends the auditioned stop its own switch state and its voice back
-// (StopSwitch, then StopVoiceParam with parameter 2). The audition values are left as they are.
+// (the stop switch, then the end of the audition for its voice). The audition values are left as they are.
 void restoreAuditionedStop(const OrganModel& model, const LinkState& link, LinkActions& actions);
 
 // Shows the code's alert and runs its follow-up.

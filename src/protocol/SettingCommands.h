@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/OrganModel.h"
+#include "protocol/CommandBytes.h"
 
 #include <array>
 #include <cstdint>
@@ -15,16 +16,16 @@ struct SingleByteSetting
     std::uint8_t OrganSettings::*field;
 };
 
-inline constexpr std::array<SingleByteSetting, 8> singleByteSettings{ {
-    { 0x2E, &OrganSettings::windPressure },
-    { 0x2F, &OrganSettings::baseKey },
-    { 0x31, &OrganSettings::temperament },
-    { 0x32, &OrganSettings::ensemble },
-    { 0x3C, &OrganSettings::extReverb },
-    { 0x3E, &OrganSettings::subLoudness },
-    { 0x72, &OrganSettings::orchestraVolume },
-    { 0x7A, &OrganSettings::speakerControlMode },
-} };
+inline constexpr std::array<SingleByteSetting, 8> singleByteSettings{{
+    {wire::organWide::windPressure, &OrganSettings::windPressure},
+    {wire::organWide::baseKey, &OrganSettings::baseKey},
+    {wire::organWide::temperament, &OrganSettings::temperament},
+    {wire::organWide::ensemble, &OrganSettings::ensemble},
+    {wire::organWide::extReverb, &OrganSettings::extReverb},
+    {wire::organWide::subLoudness, &OrganSettings::subLoudness},
+    {wire::organWide::orchestraVolume, &OrganSettings::orchestraVolume},
+    {wire::organWide::speakerControlMode, &OrganSettings::speakerControlMode},
+}};
 
 // The settings held per windchest, by command (payload: windchest, value).
 struct WindchestSetting
@@ -33,12 +34,12 @@ struct WindchestSetting
     WindchestBytes OrganSettings::*field;
 };
 
-inline constexpr std::array<WindchestSetting, 4> windchestSettings{ {
-    { 0x41, &OrganSettings::orchLeft },
-    { 0x42, &OrganSettings::orchRight },
-    { 0x45, &OrganSettings::extInputLeft },
-    { 0x46, &OrganSettings::extInputRight },
-} };
+inline constexpr std::array<WindchestSetting, 4> windchestSettings{{
+    {wire::organWide::orchLeft, &OrganSettings::orchLeft},
+    {wire::organWide::orchRight, &OrganSettings::orchRight},
+    {wire::organWide::extInputLeft, &OrganSettings::extInputLeft},
+    {wire::organWide::extInputRight, &OrganSettings::extInputRight},
+}};
 
 // The entry for this command, or null.
 template <typename Table>

@@ -365,29 +365,17 @@ TEST_F(OrganModelTest, StopsWithACodeAreFoundAmongTheReceivedStopsOnly)
     EXPECT_EQ(findStopWithCode(model, 0x02, 0x10, 1, 4), 7) << "a huge count stays inside the table";
 }
 
-TEST_F(OrganModelTest, StopIsFoundByItsOrganWideNumber)
+TEST_F(OrganModelTest, ReceivedStopsAreTheSlotsTheDownloadFilled)
 {
-    model.download.stopsReceived = 5;
-    model.stops[4].number = 200;
-    model.stops[9].number = 201;
-    EXPECT_EQ(findStopByNumber(model, 200), 4);
-    EXPECT_EQ(findStopByNumber(model, 201), -1);
-    EXPECT_EQ(findStopByNumber(model, 0), 0);
-}
-
-TEST_F(OrganModelTest, CurrentVoiceIsTheLastSelectedAmongTheStopsVoices)
-{
-    StopRecord& stop = model.stops[0];
-    EXPECT_EQ(currentVoiceIndex(stop), -1) << "no voices";
-    stop.voiceCount = 3;
-    stop.voices[0].selected = 1;
-    stop.voices[2].selected = 1;
-    stop.voices[3].selected = 1; // beyond voiceCount
-    EXPECT_EQ(currentVoiceIndex(stop), 2);
-    stop.voices[2].selected = 0;
-    EXPECT_EQ(currentVoiceIndex(stop), 0);
-    stop.voices[0].selected = 0;
-    EXPECT_EQ(currentVoiceIndex(stop), -1) << "voices but none selected";
+    const std::pair<int, int> received[] = {{5, 5}, {0, 0}, {-3, 0}, {100000, maxStops}};
+    for (const auto& [count, slots] : received)
+    {
+        model.download.stopsReceived = count;
+        EXPECT_EQ(receivedStopCount(model), slots) << count;
+        EXPECT_FALSE(isReceivedStop(model, -1)) << count;
+        EXPECT_EQ(isReceivedStop(model, slots - 1), slots > 0) << count;
+        EXPECT_FALSE(isReceivedStop(model, slots)) << count;
+    }
 }
 
 TEST_F(OrganModelTest, SectionRunsFollowTheStopCounts)

@@ -78,7 +78,7 @@ TEST_F(OrganSenderTest, DoesNothingWhileTheOutputIsClosed)
 TEST_F(OrganSenderTest, EmptyMessagesAreNotSent)
 {
     EXPECT_FALSE(sender.send(messages::stopVoiceEntry(model->stops[0], maxVoicesPerStop)));
-    EXPECT_TRUE(sender.send(messages::request50()));
+    EXPECT_TRUE(sender.send(messages::voiceAttributesSaved()));
     ASSERT_EQ(sink.sent.size(), 1u);
 }
 

@@ -1,7 +1,7 @@
 #include "model/RoutingChecks.h"
 
 #include "model/DemoOrgan.h"
-#include "pages/voicing/WindchestRules.h"
+#include "model/WindchestLayout.h"
 
 #include <gtest/gtest.h>
 

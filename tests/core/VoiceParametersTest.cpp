@@ -1,5 +1,4 @@
 #include "pages/voicing/VoiceParameters.h"
-#include "model/DemoOrgan.h"
 #include "pages/voicing/VoicePanelLayout.h"
 #include "pages/voicing/VoicingRules.h"
 
@@ -23,15 +22,6 @@ StopRecord stopAt(int device, int code1, int code2)
     return stop;
 }
 
-// The stop's current voice made of the given type (the only voice, selected).
-void giveVoice(StopRecord& stop, int voiceType, int voiceIndex = 0)
-{
-    stop.voiceCount = static_cast<std::uint8_t>(voiceIndex + 1);
-    for (auto& voice : stop.voices)
-        voice.selected = 0;
-    stop.voices[static_cast<std::size_t>(voiceIndex)].voiceType = static_cast<std::uint8_t>(voiceType);
-    stop.voices[static_cast<std::size_t>(voiceIndex)].selected = 1;
-}
 } // namespace
 
 TEST(VoiceParameters, ValuesBecomeBytesAndBack)
@@ -336,89 +326,11 @@ TEST(VoicingRules, TuningTabFollowsTheVoiceTypeUnlessASubPageIsOpen)
         std::optional<bool> tab;
     };
     const Case cases[] = {
-        {0, false, true},
-        {4, false, true},
-        {5, false, false},
-        {7, true, false},
-        {2, true, std::nullopt},
-        {1, true, std::nullopt},
-        {9, false, std::nullopt},
+        {0, false, true},        {4, false, true},        {5, false, false},        {7, true, false},
+        {2, true, std::nullopt}, {1, true, std::nullopt}, {9, false, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tuningTabAfterRefresh(c.voiceType, c.subPageOpen), c.tab) << c.voiceType << " " << c.subPageOpen;
-    EXPECT_TRUE(voiceAllowsTuning(4));
-    EXPECT_FALSE(voiceAllowsTuning(6));
-}
-
-TEST(VoicingRules, TheFirstSelectedVoiceIsShown)
-{
-    StopRecord stop;
-    stop.voiceCount = 3;
-    EXPECT_EQ(voicingVoiceIndex(stop), -1);
-    stop.voices[2].selected = 1;
-    stop.voices[1].selected = 1;
-    EXPECT_EQ(voicingVoiceIndex(stop), 1);
-    stop.voiceCount = 1; // a selected flag past the voice count does not count
-    EXPECT_EQ(voicingVoiceIndex(stop), -1);
-}
-
-class BasicVoicePairing : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        buildDemoOrgan(*model);
-        for (int stop = 10; stop <= 14; ++stop)
-            giveVoice(stops(stop), 0, 1);
-    }
-
-    StopRecord& stops(int i) { return model->stops[static_cast<std::size_t>(i)]; }
-
-    std::unique_ptr<OrganModel> model = std::make_unique<OrganModel>();
-};
-
-TEST_F(BasicVoicePairing, PrefersThePreviousStopAndLinksBothWays)
-{
-    giveVoice(stops(11), 4, 1);
-    giveVoice(stops(12), 4, 1);
-    giveVoice(stops(13), 4, 1);
-    EXPECT_EQ(relinkBasicVoiceStop(*model, 12), 11);
-    EXPECT_EQ(stops(12).linkedStop, 11);
-    EXPECT_EQ(stops(11).linkedStop, 12);
-}
-
-TEST_F(BasicVoicePairing, FallsBackToTheNextStopAtTheSameVoiceIndex)
-{
-    giveVoice(stops(12), 4, 1);
-    giveVoice(stops(13), 4, 1);
-    stops(11).voiceCount = 2;
-    stops(11).voices[0].voiceType = 4; // basic, but at another voice index
-    EXPECT_EQ(relinkBasicVoiceStop(*model, 12), 13);
-    EXPECT_EQ(stops(13).linkedStop, 12);
-}
-
-TEST_F(BasicVoicePairing, UnlinksAStopWithoutPartnerOrBasicVoice)
-{
-    stops(12).linkedStop = 5;
-    EXPECT_EQ(relinkBasicVoiceStop(*model, 12), -1);
-    EXPECT_EQ(stops(12).linkedStop, -1);
-
-    giveVoice(stops(12), 4, 1);
-    stops(12).linkedStop = 5;
-    EXPECT_EQ(relinkBasicVoiceStop(*model, 12), -1);
-    EXPECT_EQ(stops(12).linkedStop, -1);
-}
-
-TEST_F(BasicVoicePairing, StopsAtTheEndsOfTheTable)
-{
-    giveVoice(stops(0), 4);
-    EXPECT_EQ(basicVoicePartner(*model, 0, 0), -1); // no stop -1
-    const int last = demoStopCount - 1;
-    giveVoice(stops(last), 4);
-    stops(last - 1).voiceCount = 1;
-    stops(last - 1).voices[0].voiceType = 0;
-    giveVoice(stops(last + 1), 4); // past the received stops
-    EXPECT_EQ(basicVoicePartner(*model, last, 0), -1);
-    EXPECT_EQ(relinkBasicVoiceStop(*model, -1), -1);
+        EXPECT_EQ(tuningTabAfterRefresh(c.voiceType, c.subPageOpen), c.tab)
+            << c.voiceType << " " << c.subPageOpen;
 }
 } // namespace orvane

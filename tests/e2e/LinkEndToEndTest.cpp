@@ -241,7 +241,8 @@ TEST(LinkEndToEnd, TurningTheLinkOffDuringAnAuditionRestoresTheStopFirst)
     link.auditionStop = 3;
     link.auditionValue = 5;
     const auto restoreState = messages::stopSwitch(linked.model().stops[3], false);
-    const auto restoreVoice = messages::stopVoiceParam(linked.model().stops[3].number, 2, 5);
+    const auto restoreVoice =
+        messages::stopVoiceOperation(linked.model().stops[3].number, wire::voiceOperation::endAudition, 5);
     linked.organ.clearReceived();
 
     linked.pressLink(false);

@@ -1,10 +1,11 @@
 #include "pages/voicing/WindchestPanel.h"
 #include "PageFixture.h"
 #include "TestEnvironment.h"
-#include "editor/PageMode.h"
 #include "editor/ChoiceBoxes.h"
-#include "pages/voicing/AdvancedStopPage.h"
+#include "editor/PageMode.h"
 #include "editor/RoutingAlerts.h"
+#include "pages/voicing/AdvancedStopPage.h"
+#include "pages/voicing/EnsembleLink.h"
 
 #include <gtest/gtest.h>
 

@@ -84,14 +84,6 @@ int CustomMidiKeyboardComponent::getKeyMark(int note) const
     return isValidNote(note) ? keyMarks[static_cast<std::size_t>(note)] : unavailableKey;
 }
 
-void CustomMidiKeyboardComponent::setKeyMark(int note, int mark)
-{
-    if (!isValidNote(note) || keyMarks[static_cast<std::size_t>(note)] == mark)
-        return;
-    keyMarks[static_cast<std::size_t>(note)] = mark;
-    repaint();
-}
-
 bool CustomMidiKeyboardComponent::isNoteHeld(int note) const
 {
     return isValidNote(note) && heldNotes[static_cast<std::size_t>(note)] != 0;

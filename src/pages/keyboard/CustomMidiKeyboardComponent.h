@@ -52,7 +52,6 @@ public:
     // page publishes that the key marks changed).
     void refreshKeyMarks();
     int getKeyMark(int note) const;
-    void setKeyMark(int note, int mark);
     bool isNoteHeld(int note) const;
     void setNoteHeld(int note, bool held);
     // Back to the start: nothing playable, nothing held, no key down (sends nothing).
@@ -80,7 +79,6 @@ public:
     void setZoom(bool on);
     // "Extended Range": notes 30..101 with keys 24 x scale wide (on), or 36..96 with 28.35 x scale.
     void setExtendedRange(bool on);
-    float getKeyboardScale() const { return keyboardScale; }
 
     // The note a computer key plays: "awsedftgyhujkolp;" from note 60 ("a" is C4) upward; -1 for any
     // other key.

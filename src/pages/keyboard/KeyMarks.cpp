@@ -1,5 +1,7 @@
 #include "pages/keyboard/KeyMarks.h"
 
+#include "model/CurrentVoice.h"
+
 namespace orvane
 {
 namespace
@@ -10,11 +12,10 @@ constexpr int sectionZeroHighestNote = 72; // C5
 // Voices of these types sound over the whole keyboard, whatever the stop's key range and mutes.
 bool playsEveryKey(const StopRecord& stop)
 {
-    const int voice = currentVoiceIndex(stop);
+    const int voice = headerVoiceIndex(stop);
     if (voice < 0)
         return false;
-    const int type = stop.voices[static_cast<std::size_t>(voice)].voiceType;
-    return type >= 5 && type <= 7;
+    return isOrchestralVoice(stop.voices[static_cast<std::size_t>(voice)].voiceType);
 }
 
 int markInRange(const StopRecord& stop, int note)

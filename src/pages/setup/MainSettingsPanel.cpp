@@ -5,6 +5,7 @@
 #include "editor/Panels.h"
 #include "pages/setup/SettingsValues.h"
 #include "pages/setup/SetupControls.h"
+#include "protocol/CommandBytes.h"
 #include "protocol/MessageCatalogue.h"
 
 namespace orvane
@@ -13,15 +14,6 @@ namespace
 {
 using setup::byteOf;
 using setup::shownInteger;
-
-constexpr int eqCommand = 0x75;
-constexpr int ensembleCommand = 0x32;
-constexpr int airCommand = 0x39;
-constexpr int airConfigSub = 4;
-constexpr int pressureCommand = 0x2E;
-constexpr int consoleCommand = 0x76;
-constexpr int trackerTouchSub = 1;
-constexpr int subLoudnessCommand = 0x3E;
 
 constexpr int panelX = 5;
 constexpr int panelWidth = 1014;
@@ -84,7 +76,7 @@ void MainSettingsPanel::createEqualiser()
         {
             auto& field = context.model.settings.internalEq[static_cast<std::size_t>(band)];
             setup::applyFieldEdit(context, field, byteOf(shownInteger(knob), settingOffset),
-                                  [&field, band] { return messages::organParam2(eqCommand, band, field); });
+                                  [&field, band] { return messages::organSetting(wire::organWide::internalEq, band, field); });
         };
     }
 }
@@ -141,7 +133,7 @@ void MainSettingsPanel::createTuning()
     addAndMakeVisible(a4);
 
     createOrganByteSlider(ensemble, ensembleCaption, "Ensemble", {700, 300}, 8, &OrganSettings::ensemble,
-                          ensembleCommand);
+                          wire::organWide::ensemble);
 
     setUpChoiceBox(airConfig);
     fillChoiceBox(airConfig, vocabulary::AirConfigNames);
@@ -151,11 +143,11 @@ void MainSettingsPanel::createTuning()
         if (selectedChoiceIndex(airConfig) >= 0)
             offsetByteChanged(
                 settings.airConfig, selectedChoiceIndex(airConfig),
-                [&settings] { return messages::organParam2(airCommand, airConfigSub, settings.airConfig); });
+                [&settings] { return messages::organSetting(wire::organWide::outputSetting, wire::outputSettingSub::airConfig, settings.airConfig); });
     };
 
     createOrganByteSlider(pressure, pressureCaption, "Pressure", {700, 350}, 8, &OrganSettings::windPressure,
-                          pressureCommand);
+                          wire::organWide::windPressure);
 }
 
 void MainSettingsPanel::createConsoleSetup()
@@ -170,11 +162,11 @@ void MainSettingsPanel::createConsoleSetup()
             offsetByteChanged(
                 settings.trackerTouch, selectedChoiceIndex(trackerTouch),
                 [&settings]
-                { return messages::organParam2(consoleCommand, trackerTouchSub, settings.trackerTouch); });
+                { return messages::organSetting(wire::organWide::consoleSetting, wire::consoleSettingSub::trackerTouch, settings.trackerTouch); });
     };
 
     createOrganByteSlider(subLoudness, subLoudnessCaption, "Sub Loud.", {700, 447}, 3,
-                          &OrganSettings::subLoudness, subLoudnessCommand);
+                          &OrganSettings::subLoudness, wire::organWide::subLoudness);
 }
 
 void MainSettingsPanel::createOrganByteSlider(juce::Slider& slider, juce::Label& caption, const char* text,
@@ -188,7 +180,7 @@ void MainSettingsPanel::createOrganByteSlider(juce::Slider& slider, juce::Label&
     {
         auto& byte = context.model.settings.*field;
         offsetByteChanged(byte, shownInteger(slider),
-                          [&byte, command] { return messages::organParam(command, byte); });
+                          [&byte, command] { return messages::organSetting(command, byte); });
     };
 }
 

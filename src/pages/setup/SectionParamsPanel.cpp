@@ -3,13 +3,13 @@
 #include "editor/Panels.h"
 #include "pages/setup/SettingsValues.h"
 #include "pages/setup/SetupControls.h"
+#include "protocol/CommandBytes.h"
 #include "protocol/MessageCatalogue.h"
 
 namespace orvane
 {
 namespace
 {
-constexpr int orchestraVolumeCommand = 0x72;
 constexpr int contentWidth = 1004;
 constexpr int viewTop = 50;
 constexpr int viewHeight = 480;
@@ -43,7 +43,7 @@ SectionParamsPanel::SectionParamsPanel(EditorContext& editorContext) : context(e
         auto& level = context.model.settings.orchestraVolume;
         setup::applyFieldEdit(context, level,
                               static_cast<std::uint8_t>(dbToLevel(orchestraVolume.getValue())),
-                              [&level] { return messages::organParam(orchestraVolumeCommand, level); });
+                              [&level] { return messages::organSetting(wire::organWide::orchestraVolume, level); });
     };
     buildFromModel();
 }

@@ -5,14 +5,13 @@
 #include "editor/Panels.h"
 #include "pages/setup/SettingsValues.h"
 #include "pages/setup/SetupControls.h"
+#include "protocol/CommandBytes.h"
 #include "protocol/MessageCatalogue.h"
 
 namespace orvane
 {
 namespace
 {
-constexpr int temperamentCommand = 0x31;
-constexpr int baseKeyCommand = 0x2F;
 constexpr int firstUserCode = 112;
 
 const juce::Rectangle<int> panelArea{20, 10, 984, 518};
@@ -50,7 +49,7 @@ TemperamentPanel::TemperamentPanel(EditorContext& editorContext) : context(edito
         auto& field = context.model.settings.baseKey;
         if (index >= 0)
             setup::applyFieldEdit(context, field, setup::byteOf(index, settingOffset),
-                                  [&field] { return messages::organParam(baseKeyCommand, field); });
+                                  [&field] { return messages::organSetting(wire::organWide::baseKey, field); });
     };
 
     copyButton.setBounds(720, 62, 110, 30);
@@ -120,7 +119,7 @@ void TemperamentPanel::temperamentChosen()
         return;
     auto& field = context.model.settings.temperament;
     setup::applyFieldEdit(context, field, static_cast<std::uint8_t>(code),
-                          [&field] { return messages::organParam(temperamentCommand, field); });
+                          [&field] { return messages::organSetting(wire::organWide::temperament, field); });
     showOffsets(code);
 }
 

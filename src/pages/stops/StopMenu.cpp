@@ -1,6 +1,7 @@
 #include "pages/stops/StopMenu.h"
 
-#include <algorithm>
+#include "model/CurrentVoice.h"
+
 #include <string>
 
 namespace orvane
@@ -16,20 +17,19 @@ juce::String hexByte(std::uint8_t byte)
 StopMenuRules stopMenuRules(const StopRecord& stop)
 {
     StopMenuRules rules;
-    const int voices = std::min<int>(stop.voiceCount, maxVoicesPerStop);
+    const int voices = usableVoiceCount(stop);
     for (int i = 0; i < voices; ++i)
     {
         const int type = stop.voices[static_cast<std::size_t>(i)].voiceType;
-        if (type >= 4 && type <= 7)
+        if (isBasicOrOrchestralVoice(type))
             rules.swapAndAttributes = false;
-        if (type == 4)
+        if (isBasicVoice(type))
             rules.localOn = false;
     }
-    const int current = currentVoiceIndex(stop);
+    const int current = headerVoiceIndex(stop);
     if (current >= 0)
     {
-        const int type = stop.voices[static_cast<std::size_t>(current)].voiceType;
-        rules.tuning = type < 5 || type > 7;
+        rules.tuning = !isOrchestralVoice(stop.voices[static_cast<std::size_t>(current)].voiceType);
     }
     return rules;
 }
@@ -56,7 +56,7 @@ bool isStopMenuItemEnabled(const StopMenuRules& rules, int itemId)
 
 juce::String stopMenuHeading(const StopRecord& stop)
 {
-    const int current = currentVoiceIndex(stop);
+    const int current = headerVoiceIndex(stop);
     const auto name =
         current >= 0 ? textOf(stop.voices[static_cast<std::size_t>(current)].name) : textOf(stop.name);
     return juce::String(std::string(name)) + " - " + hexByte(stop.code1) + " " + hexByte(stop.code2);

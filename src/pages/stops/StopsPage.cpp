@@ -11,7 +11,6 @@ namespace orvane
 namespace
 {
 constexpr int couplerPitch = 2; // 8'
-constexpr int localOnCommand = 0x20;
 constexpr int sectionRadioGroup = 3;
 constexpr int sectionFadeMs = 200;
 
@@ -175,7 +174,7 @@ void StopsPage::addStopButton(int stop, int section, juce::Component& container,
     button.setTextColour(record.tabColour == 1 ? redTabText : blackTabText);
     button.setOutlineDark(record.localOn);
     button.setClickingTogglesState(true);
-    if (record.family == pairedNoiseFamily)
+    if (isPairedNoiseFamily(record.family))
     {
         button.setStopButtonColours(pairedNoiseStopColours);
         button.setBounds(pairedNoiseBounds(pairedNoiseCount++));
@@ -443,7 +442,7 @@ void StopsPage::toggleLocalOn(int stop)
     auto& record = context.model.stops[static_cast<std::size_t>(stop)];
     auto edit = context.beginEdit();
     edit.set(record.localOn, static_cast<std::uint8_t>(record.localOn == 1 ? 0 : 1));
-    edit.message([&record] { return messages::stopParam(localOnCommand, record, record.localOn); });
+    edit.message([&record] { return messages::stopParam(wire::division::localOn, record, record.localOn); });
     context.edits.apply(edit);
     auto* button = getStopButton(stop);
     button->setOutlineDark(record.localOn);
@@ -488,7 +487,7 @@ void StopsPage::updateTrackerNoise()
     bool hasPairedNoise = false;
     for (int stop = range.first; stop < std::min(range.end(), getNumStops()); ++stop)
         hasPairedNoise =
-            hasPairedNoise || context.model.stops[static_cast<std::size_t>(stop)].family == pairedNoiseFamily;
+            hasPairedNoise || isPairedNoiseFamily(context.model.stops[static_cast<std::size_t>(stop)].family);
     if (hasPairedNoise == trackerNoiseLabel.isVisible())
         return;
     trackerNoiseLabel.setVisible(hasPairedNoise);

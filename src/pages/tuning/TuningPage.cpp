@@ -46,11 +46,6 @@ KeyBlock neutralCurve()
     curve.fill(neutralKeyValue);
     return curve;
 }
-
-RandomInt frameworkRandom()
-{
-    return [random = juce::Random()](int bound) mutable { return random.nextInt(juce::jmax(bound, 1)); };
-}
 } // namespace
 
 TuningPage::TuningPage(EditorContext& editorContext, Environment environment)
@@ -63,7 +58,7 @@ TuningPage::TuningPage(EditorContext& editorContext, Environment environment)
                       .toStdString())
 {
     if (!makeRandom)
-        makeRandom = frameworkRandom;
+        makeRandom = clockSeededRandom;
     if (namePrompt == nullptr)
         namePrompt = std::make_unique<AlertWindowNamePrompt>(*this);
 

@@ -19,7 +19,7 @@ namespace orvane
 class TuningPage : public Page, private KeyView::Listener
 {
 public:
-    // What the page takes from the machine. An empty member gets the real one: the framework's
+    // What the page takes from the machine. An empty member gets the real one: a clock-seeded
     // random generator, the user's documents folder, an alert window over the page.
     struct Environment
     {
@@ -42,7 +42,6 @@ public:
     void toggleCoarseStep() { coarseSteps = !coarseSteps; }
     bool isCoarseStep() const { return coarseSteps; }
 
-    KeyEditMode getKeyEditMode() const { return keyEditMode; }
     int getZoom() const { return keyZoom; }
     const KeyBlock& getWorkCurve() const { return curves.work; }
     const PresetCurves& getPresets() const { return presets; }

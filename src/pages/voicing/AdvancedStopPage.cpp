@@ -3,7 +3,11 @@
 #include "editor/ChoiceBoxes.h"
 #include "editor/ControlStyles.h"
 #include "editor/PageMode.h"
-#include "pages/voicing/WindchestRules.h"
+#include "model/CurrentVoice.h"
+#include "model/WindchestLayout.h"
+#include "pages/voicing/AdvancedStopRules.h"
+#include "pages/voicing/BasicVoicePairing.h"
+#include "pages/voicing/EnsembleLink.h"
 #include "protocol/MessageCatalogue.h"
 
 namespace orvane
@@ -21,8 +25,6 @@ constexpr int swellRow = 80;
 constexpr int controlsRow = 140;
 constexpr int secondControlsRow = 200;
 constexpr int vpiRow = 260;
-constexpr int consoleCommand = 0x23;
-constexpr int stopCommand = 0x21;
 
 // A choice box that stores 64 + its index (the ensemble link: the plain item index) in one byte of
 // the stop's params and sends it with its command and sub-number.
@@ -39,18 +41,19 @@ struct SingleControl
 
 const SingleControl singleControls[AdvancedStopPage::singleControlCount] = {
     {&AdvancedStopPage::keyboard, "Keyboard", firstColumn, swellRow, windchestByte::swellKeyboard,
-     consoleCommand, 0},
+     wire::division::consoleControl, wire::consoleControlSub::swellBoxKeyboard},
     {&AdvancedStopPage::reversible, "Reversible", firstColumn, controlsRow, windchestByte::reversible,
-     consoleCommand, 2},
-    {&AdvancedStopPage::cancel, "Cancel", secondColumn, controlsRow, windchestByte::cancel, consoleCommand,
-     3},
-    {&AdvancedStopPage::appel, "Appel", thirdColumn, controlsRow, windchestByte::appel, consoleCommand, 4},
+     wire::division::consoleControl, wire::consoleControlSub::reversible},
+    {&AdvancedStopPage::cancel, "Cancel", secondColumn, controlsRow, windchestByte::cancel,
+     wire::division::consoleControl, wire::consoleControlSub::cancel},
+    {&AdvancedStopPage::appel, "Appel", thirdColumn, controlsRow, windchestByte::appel,
+     wire::division::consoleControl, wire::consoleControlSub::appel},
     {&AdvancedStopPage::airPressure, "Air Pressure", firstColumn, secondControlsRow,
-     windchestByte::airPressure, stopCommand, 5},
+     windchestByte::airPressure, wire::division::stopSetting, wire::stopSettingSub::airPressure},
     {&AdvancedStopPage::ensembleLink, "Ensemble Link", secondColumn, secondControlsRow,
-     windchestByte::ensembleLink, stopCommand, 4},
+     windchestByte::ensembleLink, wire::division::stopSetting, wire::stopSettingSub::ensembleLink},
     {&AdvancedStopPage::couplerPolicy, "Coupler Policy", thirdColumn, secondControlsRow,
-     windchestByte::couplerPolicy, stopCommand, 0},
+     windchestByte::couplerPolicy, wire::division::stopSetting, wire::stopSettingSub::couplerPolicy},
 };
 
 // The console choices and the feature byte whose bits enable their items.
@@ -73,8 +76,8 @@ std::uint8_t paramOf(const OrganModel& model, int stop, int byte)
 
 AdvancedStopPage::AdvancedStopPage(EditorContext& editorContext)
     : swellKeys(editorContext, windchestByte::swellLowKey, windchestByte::swellHighKey,
-                messages::setStopParams21, false),
-      vpiKeys(editorContext, windchestByte::vpiLowKey, windchestByte::vpiHighKey, messages::setStopParams23,
+                messages::setSwellBoxKeyRange, false),
+      vpiKeys(editorContext, windchestByte::vpiLowKey, windchestByte::vpiHighKey, messages::setVpiKeyRange,
               false),
       context(editorContext)
 {
@@ -119,7 +122,7 @@ void AdvancedStopPage::refreshFromModel()
 {
     buildFromModel();
     const int stop = context.currentStop();
-    if (currentVoiceType(context.model, stop) >= 0)
+    if (headerVoiceType(context.model, stop) >= 0)
         loadStop(stop);
 }
 

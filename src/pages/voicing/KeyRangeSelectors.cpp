@@ -2,7 +2,8 @@
 
 #include "editor/ChoiceBoxes.h"
 #include "editor/ControlStyles.h"
-#include "pages/voicing/WindchestRules.h"
+#include "pages/voicing/BasicVoicePairing.h"
+#include "pages/voicing/KeyPairOrder.h"
 
 namespace orvane
 {

@@ -1,5 +1,7 @@
 #include "pages/voicing/VoicePanelLayout.h"
 
+#include "model/VoiceType.h"
+
 #include <algorithm>
 #include <array>
 
@@ -154,9 +156,6 @@ const std::array<LayerCaptions, 5> layerCaptions{{
     {C::pan1, C::pan2, {{{"Pan", ""}, {"Pan L", "Pan R"}, {"Pan 1", "Pan 2"}}}},
 }};
 
-constexpr int firstOrchestralType = 5;
-constexpr int lastOrchestralType = 7;
-
 constexpr std::string_view sustainEntries[] = {"No", "Yes"};
 } // namespace
 
@@ -164,24 +163,26 @@ const vocabulary::Table SustainNames(sustainEntries);
 
 std::optional<VoicePanel> panelForVoiceType(int voiceType)
 {
-    switch (voiceType)
-    {
-    case 0:
-    case 2:
-        return VoicePanel::standard;
-    case 1:
-        return VoicePanel::ranks;
-    case 3:
-        return VoicePanel::reed;
-    case 4:
-        return VoicePanel::basic;
-    case 5:
-    case 6:
-    case 7:
-        return VoicePanel::orchestral;
-    default:
+    const auto type = voiceTypeOf(voiceType);
+    if (!type)
         return std::nullopt;
+    switch (*type)
+    {
+    case VoiceType::standard:
+    case VoiceType::celeste:
+        return VoicePanel::standard;
+    case VoiceType::ranks:
+        return VoicePanel::ranks;
+    case VoiceType::reed:
+        return VoicePanel::reed;
+    case VoiceType::basic:
+        return VoicePanel::basic;
+    case VoiceType::orchestral:
+    case VoiceType::orchestralSplit:
+    case VoiceType::orchestralLayered:
+        return VoicePanel::orchestral;
     }
+    return std::nullopt;
 }
 
 bool isShownFor(ShownWhen rule, int voiceType)
@@ -191,11 +192,11 @@ bool isShownFor(ShownWhen rule, int voiceType)
     case ShownWhen::always:
         return true;
     case ShownWhen::celesteVoice:
-        return voiceType == 2;
+        return hasCeleste(voiceType);
     case ShownWhen::twoLayers:
-        return voiceType == 6 || voiceType == 7;
+        return hasSecondLayer(voiceType);
     case ShownWhen::splitVoice:
-        return voiceType == 6;
+        return hasSplitKey(voiceType);
     }
     return false;
 }
@@ -211,9 +212,9 @@ const std::vector<PanelRow>& panelRows(VoicePanel panel)
 
 std::string_view orchestralCaption(VoiceControl control, int voiceType)
 {
-    if (voiceType < firstOrchestralType || voiceType > lastOrchestralType)
+    if (!isOrchestralVoice(voiceType))
         return {};
-    const auto type = static_cast<std::size_t>(voiceType - firstOrchestralType);
+    const auto type = static_cast<std::size_t>(voiceType - static_cast<int>(VoiceType::orchestral));
     for (const auto& captions : layerCaptions)
     {
         if (control == captions.layer1)

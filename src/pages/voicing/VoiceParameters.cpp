@@ -1,5 +1,6 @@
 #include "pages/voicing/VoiceParameters.h"
 
+#include "protocol/CommandBytes.h"
 #include "protocol/MessageCatalogue.h"
 
 #include <algorithm>
@@ -12,21 +13,21 @@ namespace
 {
 constexpr int centre = 64;
 constexpr int firstSplitKeyNote = 41; // F2
-constexpr int ensRescaleSubCommand = 0x21;
-constexpr int ensRescaleSub = 3;
 
 constexpr VoiceControlDefinition slider(int paramIndex, double minimum, double maximum, MessageKind message,
-                                  int number, int position = 0)
+                                        int number, int position = 0)
 {
     return {paramIndex, ByteEncoding::offset64, false, minimum, maximum, 1.0, message, number, position};
 }
 
-constexpr VoiceControlDefinition halfStepSlider(int paramIndex, MessageKind message, int number, int position = 0)
+constexpr VoiceControlDefinition halfStepSlider(int paramIndex, MessageKind message, int number,
+                                                int position = 0)
 {
     return {paramIndex, ByteEncoding::halfSteps, false, -12.0, 12.0, 0.5, message, number, position};
 }
 
-constexpr VoiceControlDefinition choice(int paramIndex, ByteEncoding encoding, MessageKind message, int number)
+constexpr VoiceControlDefinition choice(int paramIndex, ByteEncoding encoding, MessageKind message,
+                                        int number)
 {
     return {paramIndex, encoding, true, 0.0, 0.0, 1.0, message, number, 0};
 }
@@ -34,43 +35,45 @@ constexpr VoiceControlDefinition choice(int paramIndex, ByteEncoding encoding, M
 constexpr auto at = MessageKind::sectionStopParamAt;
 constexpr auto param = MessageKind::sectionStopParam;
 constexpr auto command = MessageKind::stopParam;
+namespace number = wire::sectionStopParamNumber;
+namespace stopCommand = wire::division;
 
 // In the order of VoiceControl. VOLUME lies Main, Hi, Lo in memory; the others Main, Lo, Hi.
 constexpr std::array<VoiceControlDefinition, voiceControlCount> definitions{{
-    halfStepSlider(9, at, 0, 0),  // volumeMain
-    halfStepSlider(11, at, 0, 1), // volumeLoKeys
-    halfStepSlider(10, at, 0, 2), // volumeHiKeys
-    slider(12, -4, 4, at, 1, 0),  // attackMain
-    slider(13, -4, 4, at, 1, 1),
-    slider(14, -4, 4, at, 1, 2),
-    slider(18, -8, 8, at, 2, 0), // characterMain
-    slider(19, -8, 8, at, 2, 1),
-    slider(20, -8, 8, at, 2, 2),
-    slider(21, -4, 4, at, 3, 0), // noiseMain
-    slider(22, -4, 4, at, 3, 1),
-    slider(23, -4, 4, at, 3, 2),
-    slider(17, -4, 4, param, 4), // chiff
-    slider(15, 0, 8, param, 8),  // relDetune
-    slider(16, 0, 8, param, 7),  // wavering
-    choice(26, ByteEncoding::choice64, param, 5),
-    slider(27, 0, 8, param, 6),                            // celesteDepth
-    slider(28, 0, 8, MessageKind::stopParamThenSub, 0x03), // ensRescale
-    slider(29, 0, 8, param, 9),                            // freqSkew
-    slider(30, -4, 4, param, 10),                          // brilliance
-    slider(31, 0, 8, param, 11),                           // ranksSwirl
-    choice(24, ByteEncoding::choice64, command, 0x2E),     // tremulantType
-    slider(25, 0, 8, command, 0x2F),                       // tremulantSensitivity
-    halfStepSlider(32, command, 0x4A),                     // volume1
-    halfStepSlider(33, command, 0x4B),
-    slider(34, -8, 8, command, 0x4C), // brilliance1
-    slider(35, -8, 8, command, 0x4D),
-    slider(38, -1, 1, command, 0x4E), // octave1
-    slider(39, -1, 1, command, 0x4F),
-    choice(36, ByteEncoding::choice64, command, 0x50), // sustain1
-    choice(37, ByteEncoding::choice64, command, 0x51),
-    choice(40, ByteEncoding::splitKey, command, 0x52),
-    slider(41, -6, 6, command, 0x53), // pan1
-    slider(42, -6, 6, command, 0x54),
+    halfStepSlider(9, at, number::volume, 0),
+    halfStepSlider(11, at, number::volume, 1),
+    halfStepSlider(10, at, number::volume, 2),
+    slider(12, -4, 4, at, number::attack, 0),
+    slider(13, -4, 4, at, number::attack, 1),
+    slider(14, -4, 4, at, number::attack, 2),
+    slider(18, -8, 8, at, number::character, 0),
+    slider(19, -8, 8, at, number::character, 1),
+    slider(20, -8, 8, at, number::character, 2),
+    slider(21, -4, 4, at, number::noise, 0),
+    slider(22, -4, 4, at, number::noise, 1),
+    slider(23, -4, 4, at, number::noise, 2),
+    slider(17, -4, 4, param, number::chiff),
+    slider(15, 0, 8, param, number::relDetune),
+    slider(16, 0, 8, param, number::wavering),
+    choice(26, ByteEncoding::choice64, param, number::celesteType),
+    slider(27, 0, 8, param, number::celesteDepth),
+    slider(28, 0, 8, MessageKind::stopParamThenSub, stopCommand::ensRescale),
+    slider(29, 0, 8, param, number::freqSkew),
+    slider(30, -4, 4, param, number::brilliance),
+    slider(31, 0, 8, param, number::ranksSwirl),
+    choice(24, ByteEncoding::choice64, command, stopCommand::tremulantType),
+    slider(25, 0, 8, command, stopCommand::tremulantSensitivity),
+    halfStepSlider(32, command, stopCommand::volume1),
+    halfStepSlider(33, command, stopCommand::volume2),
+    slider(34, -8, 8, command, stopCommand::brilliance1),
+    slider(35, -8, 8, command, stopCommand::brilliance2),
+    slider(38, -1, 1, command, stopCommand::octave1),
+    slider(39, -1, 1, command, stopCommand::octave2),
+    choice(36, ByteEncoding::choice64, command, stopCommand::sustain1),
+    choice(37, ByteEncoding::choice64, command, stopCommand::sustain2),
+    choice(40, ByteEncoding::splitKey, command, stopCommand::splitKey),
+    slider(41, -6, 6, command, stopCommand::pan1),
+    slider(42, -6, 6, command, stopCommand::pan2),
 }};
 
 bool isCharacter(VoiceControl control)
@@ -126,7 +129,8 @@ std::vector<wire::Bytes> voiceControlMessages(const StopRecord& stop, VoiceContr
         return {messages::stopParam(definition.messageNumber, stop, byte)};
     case MessageKind::stopParamThenSub:
         return {messages::stopParam(definition.messageNumber, stop, byte),
-                messages::stopParamSub(ensRescaleSubCommand, ensRescaleSub, stop, byte)};
+                messages::stopParamSub(wire::division::stopSetting, wire::stopSettingSub::ensRescale, stop,
+                                       byte)};
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/ByteView.h"
 #include "model/OrganModel.h"
+#include "protocol/ByteView.h"
 
 #include <vector>
 
@@ -64,7 +64,7 @@ enum class MessageKind
     sectionStopParamAt, // SectionStopParam (number, stop, position, byte); position 0 Main, 1 Lo, 2 Hi Keys
     sectionStopParam,   // SectionStopParam (number, stop, byte)
     stopParam,          // StopParam (number, stop, byte)
-    stopParamThenSub,   // StopParam (number, stop, byte), then StopParamSub (0x21, 3, stop, byte)
+    stopParamThenSub,   // StopParam (number, stop, byte), then the stop setting ENS. RESCALE (same byte)
 };
 
 struct VoiceControlDefinition

@@ -1,8 +1,10 @@
 #include "pages/voicing/VoiceParametersPage.h"
 
 #include "editor/PageMode.h"
+#include "model/CurrentVoice.h"
+#include "pages/voicing/BasicVoicePairing.h"
+#include "pages/voicing/EnsembleLink.h"
 #include "pages/voicing/VoicingRules.h"
-#include "pages/voicing/WindchestRules.h"
 
 namespace orvane
 {
@@ -101,7 +103,7 @@ void VoiceParametersPage::setTremulantItems(const StopRecord& stop)
 
 void VoiceParametersPage::applyTuningRule(int voiceType)
 {
-    tuningAllowed = voiceAllowsTuning(voiceType);
+    tuningAllowed = isOrganVoice(voiceType);
     const auto enabled = tuningTabAfterRefresh(voiceType, isVoicingSubPage(context.hub.getPageMode()));
     if (enabled.has_value())
         context.topics.tuningTabAllowed.publish(*enabled);

@@ -4,6 +4,8 @@
 #include "editor/ControlStyles.h"
 #include "editor/PageMode.h"
 #include "editor/RoutingAlerts.h"
+#include "model/CurrentVoice.h"
+#include "pages/voicing/BasicVoicePairing.h"
 #include "platform/Artwork.h"
 #include "protocol/MessageCatalogue.h"
 
@@ -15,7 +17,6 @@ constexpr int pageWidth = 1024;
 constexpr int pageHeight = 620;
 constexpr int containerHeight = 258;
 constexpr int fadeMs = 200;
-constexpr int internalLayoutCommand = 0x33;
 constexpr int keyRow = 60;
 constexpr int boxHeight = 40;
 constexpr int sliderWidth = 120;
@@ -99,7 +100,7 @@ void WindchestPanel::refreshFromModel()
 {
     fillWindchestSelector();
     const int stop = context.currentStop();
-    if (currentVoiceType(context.model, stop) >= 0)
+    if (headerVoiceType(context.model, stop) >= 0)
         currentStopChanged(stop);
 }
 
@@ -118,9 +119,9 @@ void WindchestPanel::currentStopChanged(int stop)
     keyRange.load(stop);
     context.topics.keyMarksChanged.publish(); // the keyboard marks the loaded key range
 
-    const int voiceType = currentVoiceType(context.model, stop);
-    advancedButton.setVisible(showsAdvancedButton(voiceType));
-    if (!showsWindchestPanel(voiceType))
+    const int voiceType = headerVoiceType(context.model, stop);
+    advancedButton.setVisible(!isBasicVoice(voiceType));
+    if (!isOrganVoice(voiceType))
     {
         container.setVisible(false);
         return;
@@ -199,7 +200,7 @@ void WindchestPanel::internalLayoutChosen()
         auto& record = context.model.stops[static_cast<size_t>(target)];
         auto& byte = record.params[windchestByte::internalLayout];
         edit.set(byte, static_cast<std::uint8_t>(layout));
-        edit.message([&record, &byte] { return messages::stopParam(internalLayoutCommand, record, byte); });
+        edit.message([&record, &byte] { return messages::stopParam(wire::division::internalLayout, record, byte); });
     }
     context.edits.apply(edit);
 }
@@ -239,7 +240,7 @@ void WindchestPanel::windchestChosen()
         return;
     routing.voicingWindchest = chosen;
     const int stop = context.currentStop();
-    if (currentVoiceType(context.model, stop) >= 0)
+    if (headerVoiceType(context.model, stop) >= 0)
         showWindchest(stop);
     context.hub.repaintEditor();
 }
@@ -299,7 +300,7 @@ void WindchestPanel::storeWindchest(int stop, std::initializer_list<WindchestByt
         edit.message(
             [&record, &layout, w]
             {
-                return messages::setStopParams38(record, w, layout,
+                return messages::setExternalWindchest(record, w, layout,
                                                  record.params[static_cast<size_t>(windchestByte::from(w))],
                                                  record.params[static_cast<size_t>(windchestByte::to(w))]);
             });

@@ -4,7 +4,7 @@
 #include "editor/Page.h"
 #include "model/RoutingChecks.h"
 #include "pages/voicing/KeyRangeSelectors.h"
-#include "pages/voicing/WindchestRules.h"
+#include "pages/voicing/PositionSliders.h"
 
 #include <array>
 
@@ -35,9 +35,6 @@ public:
     // Shows or hides the routing warning from the model (the outputs page's edits can change it).
     void updateRoutingWarning();
 
-    // The routing check's state, shared with the outputs page: its windchest choice, this panel's
-    // choice (the windchest selector) and the alert's arming.
-    RoutingCheckState& routingState() { return routing; }
 
     juce::Component container;
     juce::ComboBox internalLayout;

@@ -1,10 +1,6 @@
-#include "pages/voicing/WindchestRules.h"
-
-#include "model/DemoOrgan.h"
+#include "pages/voicing/PositionSliders.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace orvane
 {
@@ -14,28 +10,6 @@ constexpr int poly = externalLayout::poly;
 constexpr int mono = externalLayout::mono;
 constexpr int off = externalLayout::off;
 constexpr int cusp = 4;
-
-struct DemoModel : ::testing::Test
-{
-    DemoModel()
-    {
-        buildDemoOrgan(*model);
-        for (int stop = 0; stop < demoStopCount; ++stop)
-            params(stop)[windchestByte::ensembleLink] =
-                static_cast<std::uint8_t>(positionInSection(*model, stop));
-    }
-
-    std::array<std::uint8_t, stopParamCount>& params(int stop)
-    {
-        return model->stops[static_cast<size_t>(stop)].params;
-    }
-    void setVoiceType(int stop, int type)
-    {
-        model->stops[static_cast<size_t>(stop)].voices[0].voiceType = static_cast<std::uint8_t>(type);
-    }
-
-    std::unique_ptr<OrganModel> model = std::make_unique<OrganModel>();
-};
 } // namespace
 
 TEST(WindchestPositions, BytesAreQuarterOutputsFromPositionOne)
@@ -193,122 +167,5 @@ TEST(WindchestMoves, ToNeverFallsBelowFromAndWidthLimitsFrom)
     EXPECT_EQ(fillsAll.positions.from, 1.0);
 
     EXPECT_EQ(toAfterMove(mono, {3.0, 1.0}, 8).positions, (Positions{3.0, 1.0}));
-}
-
-TEST(KeyPairs, LowKeyNeverAboveHighAndHighNeverBelowLow)
-{
-    EXPECT_EQ(orderedLowKey(40, 30), 30);
-    EXPECT_EQ(orderedLowKey(20, 30), 20);
-    EXPECT_EQ(orderedLowKey(40, -1), 40) << "a high key that shows nothing does not limit";
-    EXPECT_EQ(orderedHighKey(10, 30), 30);
-    EXPECT_EQ(orderedHighKey(50, 30), 50);
-    EXPECT_EQ(orderedHighKey(10, -1), 10);
-}
-
-TEST(KeyPairs, SectionZeroEndsAtC5)
-{
-    EXPECT_EQ(keyNamesForSection(0).size(), 43);
-    EXPECT_EQ(keyNamesForSection(0)[42], "C5");
-    EXPECT_EQ(keyNamesForSection(2).size(), 72);
-    EXPECT_EQ(keyNamesForSection(1).noteAt(0), 30);
-}
-
-TEST_F(DemoModel, LinkedStopIsAnotherReceivedStop)
-{
-    auto& stop = model->stops[20];
-    const std::pair<int, int> cases[] = {{-1, -1}, {20, -1}, {21, 21}, {0, 0}, {demoStopCount, -1}};
-    for (const auto& [linked, expected] : cases)
-    {
-        stop.linkedStop = static_cast<std::int8_t>(linked);
-        EXPECT_EQ(linkedStopOf(*model, 20), expected) << linked;
-    }
-    EXPECT_EQ(linkedStopOf(*model, 300), -1);
-}
-
-TEST_F(DemoModel, OrchestralStopsHideTheirAdvancedControls)
-{
-    const auto orchestral = advancedVisibility(*model, 12); // Cello, family 5
-    EXPECT_FALSE(orchestral.airPressure || orchestral.swellKeys || orchestral.vpi ||
-                 orchestral.ensembleLink || orchestral.couplerPolicy);
-
-    auto flue = advancedVisibility(*model, 3);
-    EXPECT_TRUE(flue.airPressure && flue.swellKeys && flue.ensembleLink && flue.couplerPolicy);
-    EXPECT_FALSE(flue.vpi) << "no pipe interface";
-    model->info.feature(Feature::pipeInterface) = 1;
-    EXPECT_TRUE(advancedVisibility(*model, 3).vpi);
-    EXPECT_FALSE(advancedVisibility(*model, 12).vpi);
-}
-
-TEST(ConsoleChoices, ItemsFollowTheMaskBits)
-{
-    const std::uint8_t mask = 0b10101;
-    const bool offered[] = {true, false, true, false, true};
-    for (int index = 0; index < 5; ++index)
-        EXPECT_EQ(consoleChoiceOffered(mask, index), offered[index]) << index;
-}
-
-TEST_F(DemoModel, EnsembleLinkListsTheSectionWithItsOwnStopAsOriginal)
-{
-    params(2)[windchestByte::ensembleLink] = 5; // Subbass borrows from Octavbass
-    const auto list = ensembleLinkList(*model, 3);
-    EXPECT_EQ(list.heading, "PEDAL");
-    ASSERT_EQ(list.items.size(), 16u);
-    EXPECT_EQ(list.items[3].text, "ORIGINAL");
-    EXPECT_EQ(list.items[1].text, "Prinzipalbass 16'");
-    EXPECT_EQ(list.items[7].stop, 7);
-    EXPECT_EQ(list.selectedIndex, 3);
-    EXPECT_FALSE(list.linkedTarget);
-
-    const std::pair<int, bool> enabled[] = {{0, true},  {2, false},  {3, true},   {5, true},
-                                            {11, true}, {12, false}, {14, false}, {15, false}};
-    for (const auto& [item, on] : enabled)
-        EXPECT_EQ(list.items[static_cast<size_t>(item)].enabled, on) << item;
-
-    const auto target = ensembleLinkList(*model, 5);
-    EXPECT_TRUE(target.linkedTarget);
-    EXPECT_TRUE(ensembleKeepsOwnVoice(*model, 5));
-    EXPECT_FALSE(ensembleKeepsOwnVoice(*model, 2));
-    EXPECT_TRUE(ensembleKeepsOwnVoice(*model, 3));
-}
-
-TEST_F(DemoModel, OnlyLinksFromFamiliesZeroToThreeMakeATarget)
-{
-    params(14)[windchestByte::ensembleLink] = 5; // a noise stop pointing at position 5
-    EXPECT_FALSE(ensembleLinkList(*model, 5).linkedTarget);
-    const auto great = ensembleLinkList(*model, 17);
-    EXPECT_EQ(great.heading, "GREAT");
-    EXPECT_EQ(great.items.size(), 19u);
-    EXPECT_EQ(great.items[1].text, "ORIGINAL");
-}
-
-TEST_F(DemoModel, VoiceTypesDecideThePanelAndTheAdvancedButton)
-{
-    const std::tuple<int, bool, bool> cases[] = {{0, true, true},  {3, true, true},  {4, true, false},
-                                                 {5, false, true}, {7, false, true}, {-1, false, true}};
-    for (const auto& [type, panel, advanced] : cases)
-    {
-        EXPECT_EQ(showsWindchestPanel(type), panel) << type;
-        EXPECT_EQ(showsAdvancedButton(type), advanced) << type;
-    }
-    setVoiceType(20, 4);
-    EXPECT_EQ(currentVoiceType(*model, 20), 4);
-    EXPECT_TRUE(hasBasicVoice(*model, 20));
-    model->stops[20].voices[0].selected = 0;
-    EXPECT_EQ(currentVoiceType(*model, 20), -1);
-}
-
-TEST_F(DemoModel, BasicVoiceNeighbourSkipsBasicStopsInTheDirectionOfTravel)
-{
-    setVoiceType(20, 4);
-    setVoiceType(21, 4);
-    const std::vector<int> selector = {17, 18, 19, 20, 21, 22, 23};
-    EXPECT_EQ(basicVoiceNeighbour(*model, selector, 20, 19), 22) << "coming from below: onwards";
-    EXPECT_EQ(basicVoiceNeighbour(*model, selector, 21, 23), 19) << "coming from above: back";
-    EXPECT_EQ(basicVoiceNeighbour(*model, selector, 21, 21), 19) << "no earlier stop: the previous item";
-
-    const std::vector<int> atTheEnd = {18, 19, 20, 21};
-    EXPECT_EQ(basicVoiceNeighbour(*model, atTheEnd, 20, 19), 19) << "no next item: the other way";
-    EXPECT_EQ(basicVoiceNeighbour(*model, {20, 21}, 20, 19), -1);
-    EXPECT_EQ(basicVoiceNeighbour(*model, selector, 40, 19), -1) << "not in the selector";
 }
 } // namespace orvane
