@@ -6,7 +6,7 @@
 #include "editor/LookAndFeelOrvaneEditor.h"
 #include "editor/VoicingHeader.h"
 #include "link/OrganLink.h"
-#include "link/TimerId.h"
+#include "app/TimerId.h"
 #include "model/OrganModel.h"
 #include "pages/keyboard/CustomMidiKeyboardComponent.h"
 #include "pages/tuning/TuningPage.h"
