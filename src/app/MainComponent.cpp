@@ -3,6 +3,7 @@
 #include "app/EditorSplashScreen.h"
 #include "link/InternalMessage.h"
 #include "model/DemoOrgan.h"
+#include "pages/outputs/OutputsPage.h"
 #include "pages/stops/StopsPage.h"
 #include "pages/voicing/AdvancedStopPage.h"
 #include "pages/voicing/VoiceParametersPage.h"
@@ -124,6 +125,7 @@ void MainComponent::createPages(TuningPage::Environment tuningEnvironment)
     auto tuningPageOwned = std::make_unique<TuningPage>(*context, std::move(tuningEnvironment));
     tuning = tuningPageOwned.get();
     pages[tuningPage] = std::move(tuningPageOwned);
+    pages[outputsPage] = std::make_unique<OutputsPage>(*context, windchestPanel->routingState());
     for (auto& page : pages)
     {
         if (page == nullptr)

@@ -69,3 +69,10 @@ click 874 98 # show the on-screen keyboard
 sleep 0.5
 shot demo-tuning
 kill -0 "$app_pid" # still running
+click 832 39 # OUTPUTS
+shot demo-outputs
+click 360 144 # Adv.
+shot demo-outputs-adv
+click 162 145 # Sub Setup
+shot demo-outputs-sub
+kill -0 "$app_pid" # still running

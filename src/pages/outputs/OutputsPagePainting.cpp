@@ -1,0 +1,99 @@
+// The OUTPUTS page's painting: its group panels, the network logo and the equaliser display. It
+// paints in window coordinates, so the panels' fill runs across the whole window like every page's.
+
+#include "editor/Panels.h"
+#include "pages/outputs/EqDisplay.h"
+#include "pages/outputs/OutputsLayout.h"
+#include "pages/outputs/OutputsPage.h"
+#include "pages/outputs/OutputsRules.h"
+
+namespace orvane
+{
+using namespace outputs;
+
+namespace
+{
+const juce::Colour pictureOpacity(0xc0848585);
+} // namespace
+
+juce::Rectangle<int> OutputsPage::geqGraphBox() const
+{
+    // Right of the "Adv."/"Vol." button, from its top down to the band view, in window coordinates.
+    const auto button = advancedButton.getBounds();
+    const int x0 = button.getRight() + 2;
+    const int y0 = button.getY() + getY() + 4;
+    const int width = std::min(eqdisplay::graphWidth, view.getRight() - x0);
+    const int height = view.getY() - button.getY() - 4;
+    return {x0, y0, width, std::max(height, 0)};
+}
+
+void OutputsPage::paint(juce::Graphics& g)
+{
+    // The routing warnings follow the model at every paint.
+    positions.updateWarnings();
+
+    juce::Graphics::ScopedSaveState saved(g);
+    g.setOrigin(0, -getY());
+    paintPanels(g);
+    if (context.model.info.outputEqAvailable)
+    {
+        panels::drawPanel(g, layout::networkPanel.translated(0, getY()));
+        g.setColour(pictureOpacity);
+        g.drawImageAt(networkLogo, layout::networkLogo.x, layout::networkLogo.y + getY());
+        paintEqualiserDisplay(g);
+    }
+}
+
+void OutputsPage::paintPanels(juce::Graphics& g)
+{
+    const int top = getY();
+    const bool withSub = hasGeneralSub(context.model);
+    panels::drawPanel(g, {layout::rightPanelX, layout::panelTop + top,
+                          withSub ? layout::rightPanelWidthWithSub : layout::rightPanelWidth,
+                          layout::panelHeight});
+    const int stripX = (withSub ? layout::subBarX : layout::masterBarX) - layout::stripPanelInset;
+    panels::drawPanel(g, {stripX, layout::panelTop + top,
+                          withSub ? layout::stripPanelWidthWithSub : layout::stripPanelWidth,
+                          layout::panelHeight});
+
+    if (subSetup.isVisible() && context.model.settings.subOutputCount > 0 &&
+        !subSetup.subControlsArea().isEmpty())
+        panels::drawPanel(g, subSetup.subControlsArea() + subSetup.getPosition().translated(0, top));
+    if (positions.isVisible())
+        for (const auto& area : {positions.externalInputArea(), positions.orchestralArea()})
+            panels::drawPanel(g, area + positions.getPosition().translated(0, top));
+    panels::drawPanel(g, layout::speakerPanel.translated(0, top));
+}
+
+void OutputsPage::paintEqualiserDisplay(juce::Graphics& g)
+{
+    if (eqOutput < 0)
+        return;
+    const auto& settings = context.model.settings;
+    const auto k = static_cast<std::size_t>(eqOutput);
+    if (eqBands.mode() == peqMode)
+    {
+        std::array<eqdisplay::PeqBand, peqBandCount> bands{};
+        for (std::size_t b = 0; b < bands.size(); ++b)
+            bands[b] = {settings.eqOn[k][b] != 0, settings.eqType[k][b]};
+        eqdisplay::drawPeqIcons(g, layout::peqIcons, bands);
+    }
+    else
+    {
+        std::array<double, geqBandCount> gains{};
+        for (int b = 0; b < geqBandCount; ++b)
+            gains[static_cast<std::size_t>(b)] = eqBands.gainDecibels(b);
+        eqdisplay::drawGeqGraph(g, geqGraphBox(), gains);
+    }
+
+    if (eqBands.isBypassed())
+    {
+        const auto button = advancedButton.getBounds();
+        const int width = std::min(layout::bypassOverlayWidth, view.getRight() - button.getRight() + 1);
+        eqdisplay::drawBypassOverlay(g,
+                                     {button.getRight() + 1, button.getY() + layout::bypassOverlayTopOffset,
+                                      width, layout::bypassOverlayHeight},
+                                     layout::bypassText);
+    }
+}
+} // namespace orvane
