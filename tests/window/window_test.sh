@@ -73,6 +73,6 @@ click 832 39 # OUTPUTS
 shot demo-outputs
 click 360 144 # Adv.
 shot demo-outputs-adv
-click 162 145 # Sub Setup
+click 240 145 # Sub Setup
 shot demo-outputs-sub
 kill -0 "$app_pid" # still running

@@ -39,7 +39,7 @@ void EqBandView::setUpBand(Band& band, int b)
     setUpCaption(band.caption, {});
     band.addAndMakeVisible(band.caption);
 
-    band.onOff.setClickingTogglesState(true);
+    setUpToggle(band.onOff);
     band.onOff.onClick = [this, &band, b]
     {
         const bool on = band.onOff.getToggleState();

@@ -26,6 +26,13 @@ void setUpBar(juce::Slider& bar, double minimum, double maximum, double step, co
     bar.setSliderSnapsToMousePosition(false);
 }
 
+void setUpToggle(juce::TextButton& button)
+{
+    button.setClickingTogglesState(true);
+    button.setColour(juce::TextButton::buttonOnColourId, juce::Colour(0xffbfac60));
+    button.setColour(juce::TextButton::textColourOnId, juce::Colours::black);
+}
+
 void setUpCaption(juce::Label& caption, const juce::String& text, juce::Justification justification)
 {
     caption.setText(text, juce::dontSendNotification);

@@ -15,6 +15,9 @@ void setUpKnob(juce::Slider& knob, double minimum, double maximum, double step, 
 // A vertical bar with its value (and suffix) in a box below it.
 void setUpBar(juce::Slider& bar, double minimum, double maximum, double step, const juce::String& suffix);
 
+// A text button that stays down while on (sub-tabs, "Adv.", "BYP.", a band's ON/OFF).
+void setUpToggle(juce::TextButton& button);
+
 // A small bold caption, centred or right-aligned.
 void setUpCaption(juce::Label& caption, const juce::String& text,
                   juce::Justification justification = juce::Justification::centred);

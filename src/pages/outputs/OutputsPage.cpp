@@ -35,7 +35,7 @@ constexpr vocabulary::Table EqModeNames(eqModeEntries);
 
 void setUpSubTab(juce::TextButton& tab)
 {
-    tab.setClickingTogglesState(true);
+    setUpToggle(tab);
     tab.setRadioGroupId(subTabRadioGroup);
 }
 } // namespace
@@ -102,7 +102,7 @@ void OutputsPage::createLeftColumn()
 
 void OutputsPage::createViewControls()
 {
-    advancedButton.setClickingTogglesState(true);
+    setUpToggle(advancedButton);
     advancedButton.setBounds(layout::advancedButton);
     advancedButton.onClick = [this] { advancedClicked(); };
     addAndMakeVisible(advancedButton);
@@ -137,7 +137,7 @@ void OutputsPage::createViewControls()
     };
     addAndMakeVisible(copyButton);
 
-    bypassButton.setClickingTogglesState(true);
+    setUpToggle(bypassButton);
     bypassButton.setBounds(layout::bypassButton);
     bypassButton.onClick = [this] { bypassClicked(); };
     addChildComponent(bypassButton);
@@ -368,7 +368,8 @@ void OutputsPage::setRowCaptions()
     for (int r = 0; r < OutputColumn::rowCount; ++r)
     {
         auto& caption = rowCaptions[static_cast<std::size_t>(r)];
-        if (advanced)
+        const bool antHidden = r == 1 && !offersMainAntiphonal(context.model);
+        if (advanced && !antHidden)
             caption.setText(advancedNames[r], juce::dontSendNotification);
         else if (!context.model.info.outputEqAvailable)
             caption.setText(juce::String(std::string(vocabulary::EqBandLabels[r])),
