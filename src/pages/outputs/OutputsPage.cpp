@@ -148,7 +148,7 @@ void OutputsPage::createStrips()
     setUpCaption(masterCaption, "MASTER");
     setUpCaption(subCaption, "SUB");
     setUpCaption(extReverbCaption, "Ext. Rev.");
-    setUpBar(masterVolume, masterLowest, 0.0, 1.0, " dB");
+    setUpBar(masterVolume, masterLowest, 0.0, 1.0, {});
     masterVolume.textFromValueFunction = [](double value)
     { return value <= masterLowest ? juce::String("Off") : juce::String(juce::roundToInt(value)) + " dB"; };
     setUpBar(subVolume, -volumeLimit, volumeLimit, 1.0, " dB");
