@@ -496,6 +496,9 @@ bool MainComponent::keyPressed(const juce::KeyPress& key)
 
 void MainComponent::paint(juce::Graphics& g)
 {
+    // "Voice OFF" works while the editor is linked, to an organ or to the demo organ.
+    header.voiceButton.setEnabled(linkButton.getToggleState());
+
     g.fillAll(juce::Colours::black);
     g.drawImageAt(artwork("BG1.png"), 0, headerHeight);
 

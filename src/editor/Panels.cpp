@@ -28,4 +28,11 @@ void drawPanel(juce::Graphics& g, juce::Rectangle<int> area, const juce::ColourG
     g.setColour(juce::Colour(0xff272727));
     g.drawRoundedRectangle(bounds, cornerSize, outlineWidth);
 }
+juce::Point<int> useWindowCoordinates(juce::Graphics& g, const juce::Component& component)
+{
+    const auto* window = component.getTopLevelComponent();
+    const auto place = window->getLocalPoint(&component, juce::Point<int>());
+    g.setOrigin(-place);
+    return place;
+}
 } // namespace orvane::panels

@@ -125,6 +125,19 @@ TEST(MainComponent, PaintsTheBackgroundAndHeader)
     EXPECT_GT(band.getGreen(), 125);
     EXPECT_GT(band.getRed(), band.getBlue() + 40);
 }
+
+TEST(MainComponent, VoiceButtonFollowsTheLinkAtEveryPaint)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+    auto& voiceButton = component.getHeader().voiceButton;
+    for (const bool linked : {true, false, true})
+    {
+        setLinkWanted(component, linked);
+        component.createComponentSnapshot({0, 0, 10, 10});
+        EXPECT_EQ(voiceButton.isEnabled(), linked);
+    }
+}
 } // namespace
 } // namespace orvane
 
@@ -141,7 +154,7 @@ TEST(MainComponent, ModelChangesRefreshThePagesExceptDuringADownload)
     editor.alerts->choose("Demo"); // a filled model, its pages built
     auto& voiceLabel = component.getHeader().voiceLabel;
 
-    for (const bool downloading : { true, false })
+    for (const bool downloading : {true, false})
     {
         component.getModel().download.downloading = downloading;
         voiceLabel.setText("stale", juce::dontSendNotification);

@@ -57,6 +57,7 @@ shot demo-stops
 click 448 39 # VOICING
 shot demo-voicing
 click 576 39 # TUNING
+shot demo-tuning-start
 # A curve drawn across the keys, a break point, and a muted key.
 xdotool mousemove --window "$window" 60 420 mousedown 1 mousemove --window "$window" 300 470 \
     mousemove --window "$window" 600 400 mousemove --window "$window" 960 440 mouseup 1

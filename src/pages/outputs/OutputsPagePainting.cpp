@@ -32,6 +32,8 @@ void OutputsPage::paint(juce::Graphics& g)
     // The routing warnings follow the model at every paint.
     positions.updateWarnings();
 
+    // The page lies in the window right under the header: its window coordinates are its own moved
+    // down by its top.
     juce::Graphics::ScopedSaveState saved(g);
     g.setOrigin(0, -getY());
     paintPanels(g);

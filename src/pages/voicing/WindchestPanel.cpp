@@ -3,6 +3,7 @@
 #include "editor/ChoiceBoxes.h"
 #include "editor/ControlStyles.h"
 #include "editor/PageMode.h"
+#include "editor/Panels.h"
 #include "editor/RoutingAlerts.h"
 #include "platform/Artwork.h"
 #include "protocol/MessageCatalogue.h"
@@ -97,6 +98,18 @@ WindchestPanel::WindchestPanel(EditorContext& editorContext)
 void WindchestPanel::buildFromModel()
 {
     fillWindchestSelector();
+}
+
+void WindchestPanel::paint(juce::Graphics& g)
+{
+    if (!container.isVisible())
+        return;
+    constexpr int panelHeight = 118;
+    const int top = containerY - 8;
+    const int a = internalLayout.getRight(); // the right edge of the internal windchest group
+    const auto place = panels::useWindowCoordinates(g, *this);
+    panels::drawPanel(g, juce::Rectangle<int>(10, top, a + 10, panelHeight) + place);
+    panels::drawPanel(g, juce::Rectangle<int>(a + 40, top, 974 - a, panelHeight) + place);
 }
 
 void WindchestPanel::refreshFromModel()
