@@ -15,6 +15,8 @@ juce::ColourGradient lightFill();
 // Fills the rounded rectangle with `fill` (corner 8) and strokes its outline, 2 pixels wide.
 void drawPanel(juce::Graphics& g, juce::Rectangle<int> area,
                const juce::ColourGradient& fill = standardFill());
+// The same with a solid fill (much faster to paint than a gradient of one colour).
+void drawPanel(juce::Graphics& g, juce::Rectangle<int> area, juce::Colour fill);
 
 // Moves the origin of `g`, which paints `component`, to the top-left corner of the component's
 // window, so that panels are placed and filled in window coordinates. Answers where the component

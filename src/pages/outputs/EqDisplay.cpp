@@ -28,8 +28,7 @@ constexpr const char* iconOfType[] = {"shelfL_filter.png", "shelfH_filter.png", 
 
 void drawGeqGraph(juce::Graphics& g, juce::Rectangle<int> box, const std::array<double, 31>& gains)
 {
-    const juce::ColourGradient solid(graphFill, 0.0f, 0.0f, graphFill, 1024.0f, 698.0f, false);
-    panels::drawPanel(g, box, solid);
+    panels::drawPanel(g, box, graphFill);
 
     const int x0 = box.getX();
     const int y0 = box.getY();

@@ -7,6 +7,8 @@
 namespace orvane::outputs::layout
 {
 inline constexpr int pageTop = 78; // in the window
+// The window's background picture, drawn from the top of the page down.
+inline constexpr const char* backgroundPicture = "BG1.png";
 inline constexpr int panelTop = 47;
 inline constexpr int panelHeight = 568;
 inline constexpr int rightPanelX = 325;

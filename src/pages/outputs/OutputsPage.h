@@ -82,6 +82,8 @@ private:
 
     void storeSetting(std::uint8_t& field, std::uint8_t value, std::function<wire::Bytes()> message);
 
+    // The group panels of the page as it is laid out now, in window coordinates.
+    std::vector<juce::Rectangle<int>> panelAreas() const;
     void paintPanels(juce::Graphics& g);
     void paintEqualiserDisplay(juce::Graphics& g);
 
@@ -101,5 +103,7 @@ private:
     juce::Label extReverbCaption;
     juce::Label subCaption;
     juce::Image networkLogo;
+    std::vector<juce::Image> panelLayers;
+    std::vector<juce::Rectangle<int>> panelLayerAreas;
 };
 } // namespace orvane

@@ -6,6 +6,7 @@
 #include "pages/outputs/OutputsLayout.h"
 #include "pages/outputs/OutputsPage.h"
 #include "pages/outputs/OutputsRules.h"
+#include "platform/Artwork.h"
 
 namespace orvane
 {
@@ -39,32 +40,58 @@ void OutputsPage::paint(juce::Graphics& g)
     paintPanels(g);
     if (context.model.info.outputEqAvailable)
     {
-        panels::drawPanel(g, layout::networkPanel.translated(0, getY()));
         g.setColour(pictureOpacity);
         g.drawImageAt(networkLogo, layout::networkLogo.x, layout::networkLogo.y + getY());
         paintEqualiserDisplay(g);
     }
 }
 
-void OutputsPage::paintPanels(juce::Graphics& g)
+std::vector<juce::Rectangle<int>> OutputsPage::panelAreas() const
 {
     const int top = getY();
     const bool withSub = hasGeneralSub(context.model);
-    panels::drawPanel(g, {layout::rightPanelX, layout::panelTop + top,
-                          withSub ? layout::rightPanelWidthWithSub : layout::rightPanelWidth,
-                          layout::panelHeight});
-    const int stripX = (withSub ? layout::subBarX : layout::masterBarX) - layout::stripPanelInset;
-    panels::drawPanel(g, {stripX, layout::panelTop + top,
-                          withSub ? layout::stripPanelWidthWithSub : layout::stripPanelWidth,
-                          layout::panelHeight});
-
+    std::vector<juce::Rectangle<int>> areas{
+        {layout::rightPanelX, layout::panelTop + top,
+         withSub ? layout::rightPanelWidthWithSub : layout::rightPanelWidth, layout::panelHeight},
+        {(withSub ? layout::subBarX : layout::masterBarX) - layout::stripPanelInset, layout::panelTop + top,
+         withSub ? layout::stripPanelWidthWithSub : layout::stripPanelWidth, layout::panelHeight},
+        layout::speakerPanel.translated(0, top)};
     if (subSetup.isVisible() && context.model.settings.subOutputCount > 0 &&
         !subSetup.subControlsArea().isEmpty())
-        panels::drawPanel(g, subSetup.subControlsArea() + subSetup.getPosition().translated(0, top));
+        areas.push_back(subSetup.subControlsArea() + subSetup.getPosition().translated(0, top));
     if (positions.isVisible())
         for (const auto& area : {positions.externalInputArea(), positions.orchestralArea()})
-            panels::drawPanel(g, area + positions.getPosition().translated(0, top));
-    panels::drawPanel(g, layout::speakerPanel.translated(0, top));
+            areas.push_back(area + positions.getPosition().translated(0, top));
+    if (context.model.info.outputEqAvailable)
+        areas.push_back(layout::networkPanel.translated(0, top));
+    return areas;
+}
+
+void OutputsPage::paintPanels(juce::Graphics& g)
+{
+    // Large translucent gradient panels are slow to fill, and they change only with the layout: each
+    // is drawn once, with the window's background picture behind it, into an opaque layer that every
+    // paint copies.
+    auto areas = panelAreas();
+    if (areas != panelLayerAreas)
+    {
+        const auto background = artwork(layout::backgroundPicture);
+        panelLayers.clear();
+        for (const auto& area : areas)
+        {
+            juce::Image layer(juce::Image::RGB, std::max(area.getWidth(), 1), std::max(area.getHeight(), 1),
+                              false);
+            juce::Graphics painter(layer);
+            painter.setOrigin(-area.getPosition());
+            painter.fillAll(juce::Colours::black);
+            painter.drawImageAt(background, 0, layout::pageTop);
+            panels::drawPanel(painter, area);
+            panelLayers.push_back(std::move(layer));
+        }
+        panelLayerAreas = std::move(areas);
+    }
+    for (std::size_t i = 0; i < panelLayers.size(); ++i)
+        g.drawImageAt(panelLayers[i], panelLayerAreas[i].getX(), panelLayerAreas[i].getY());
 }
 
 void OutputsPage::paintEqualiserDisplay(juce::Graphics& g)

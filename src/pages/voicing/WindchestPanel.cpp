@@ -102,6 +102,7 @@ void WindchestPanel::buildFromModel()
 
 void WindchestPanel::paint(juce::Graphics& g)
 {
+    updateRoutingWarning(); // the outputs page's edits can change it too
     if (!container.isVisible())
         return;
     constexpr int panelHeight = 118;
