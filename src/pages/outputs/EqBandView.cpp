@@ -24,16 +24,22 @@ juce::String tableText(const vocabulary::Table& table, double value)
 }
 } // namespace
 
-EqBandView::EqBandView(EditorContext& editorContext) : context(editorContext)
+EqBandView::EqBandView(EditorContext& editorContext, juce::LookAndFeel& narrowLook) : context(editorContext)
 {
     for (int b = 0; b < eqBandCount; ++b)
     {
         bands[static_cast<std::size_t>(b)] = std::make_unique<Band>();
-        setUpBand(*bands[static_cast<std::size_t>(b)], b);
+        setUpBand(*bands[static_cast<std::size_t>(b)], b, narrowLook);
     }
 }
 
-void EqBandView::setUpBand(Band& band, int b)
+EqBandView::~EqBandView()
+{
+    for (auto& band : bands)
+        band->type.setLookAndFeel(nullptr);
+}
+
+void EqBandView::setUpBand(Band& band, int b, juce::LookAndFeel& narrowLook)
 {
     addChildComponent(band);
     setUpCaption(band.caption, {});
@@ -48,6 +54,7 @@ void EqBandView::setUpBand(Band& band, int b)
         applyVisibility(band, b);
     };
     setUpChoiceBox(band.type);
+    band.type.setLookAndFeel(&narrowLook);
     fillChoiceBox(band.type, vocabulary::PeqFilterTypeNames);
     band.type.onChange = [this, &band, b]
     {
@@ -147,6 +154,8 @@ void EqBandView::loadBand(Band& band, int b)
     selectChoiceIndex(band.type, cell(&OrganSettings::eqType, b));
     band.frequency.setValue(cell(&OrganSettings::eqFreq, b), juce::dontSendNotification);
     band.q.setValue(cell(&OrganSettings::eqQ, b), juce::dontSendNotification);
+    band.frequency.updateText(); // the value box shows the table's text, even for an unchanged value
+    band.q.updateText();
     band.gain.setValue(eqGainDecibels(cell(&OrganSettings::eqGain, b)), juce::dontSendNotification);
     applyVisibility(band, b);
 }

@@ -29,7 +29,9 @@ public:
         juce::Slider gain;
     };
 
-    explicit EqBandView(EditorContext& context);
+    // The type boxes take `narrowLook`.
+    EqBandView(EditorContext& context, juce::LookAndFeel& narrowLook);
+    ~EqBandView() override;
 
     // Lays out and loads the bands of output k (0..31) in the mode the model holds, without sending.
     void showOutput(int output);
@@ -51,7 +53,7 @@ public:
     std::function<void()> onCellChanged;
 
 private:
-    void setUpBand(Band& band, int b);
+    void setUpBand(Band& band, int b, juce::LookAndFeel& narrowLook);
     void layOutBand(Band& band, int b);
     void loadBand(Band& band, int b);
     void applyVisibility(Band& band, int b);

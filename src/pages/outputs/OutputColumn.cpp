@@ -35,7 +35,7 @@ juce::Rectangle<int> rowArea(int row)
 }
 } // namespace
 
-OutputColumn::OutputColumn(EditorContext& editorContext, int outputIndex)
+OutputColumn::OutputColumn(EditorContext& editorContext, int outputIndex, juce::LookAndFeel& narrowLook)
     : output(outputIndex), context(editorContext)
 {
     setSize(columnWidth, height);
@@ -59,6 +59,8 @@ OutputColumn::OutputColumn(EditorContext& editorContext, int outputIndex)
     };
     addChildComponent(eqButton);
 
+    mainAntiphonal.setLookAndFeel(&narrowLook);
+    assignment.setLookAndFeel(&narrowLook);
     fillChoiceBox(mainAntiphonal, MainAntiphonalNames);
     fillChoiceBox(assignment, vocabulary::OutputAssignNames);
     mainAntiphonal.setBounds(rowArea(1).withSizeKeepingCentre(columnWidth - 4, choiceHeight));
@@ -82,6 +84,12 @@ OutputColumn::OutputColumn(EditorContext& editorContext, int outputIndex)
     volume.setBounds(6, volumeTop, columnWidth - 12, volumeHeight);
     volume.onValueChange = [this] { volumeMoved(); };
     addAndMakeVisible(volume);
+}
+
+OutputColumn::~OutputColumn()
+{
+    mainAntiphonal.setLookAndFeel(nullptr);
+    assignment.setLookAndFeel(nullptr);
 }
 
 OutputRecord& OutputColumn::record()

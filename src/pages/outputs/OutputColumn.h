@@ -29,7 +29,9 @@ public:
     static constexpr int volumeHeight = 170;
     static constexpr int height = volumeTop + volumeHeight;
 
-    OutputColumn(EditorContext& context, int output);
+    // The two choice boxes take `narrowLook`.
+    OutputColumn(EditorContext& context, int output, juce::LookAndFeel& narrowLook);
+    ~OutputColumn() override;
 
     // Loads every control and the title from the model, without sending.
     void refreshFromModel();

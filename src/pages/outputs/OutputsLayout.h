@@ -34,7 +34,7 @@ inline constexpr int columnViewTop = 52;
 inline constexpr int geqViewTop = 200;
 inline constexpr int peqViewTop = 125;
 inline constexpr int viewBottom = 615;
-inline const juce::Rectangle<int> eqModeBox{captionX, 520, captionWidth, 26};
+inline const juce::Rectangle<int> eqModeBox{captionX - 3, 520, captionWidth + 4, 26};
 inline const juce::Rectangle<int> copyButton{captionX, 552, captionWidth, 26};
 inline const juce::Rectangle<int> bypassButton{captionX, 584, captionWidth, 26};
 

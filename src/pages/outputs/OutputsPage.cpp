@@ -43,7 +43,7 @@ void setUpSubTab(juce::TextButton& tab)
 OutputsPage::OutputsPage(EditorContext& editorContext, RoutingCheckState& routingState,
                          std::unique_ptr<CopyOutputsPrompt> prompt)
     : positions(editorContext, routingState), subSetup(editorContext, routingState), context(editorContext),
-      routing(routingState), copyPrompt(std::move(prompt)), eqBands(editorContext),
+      routing(routingState), copyPrompt(std::move(prompt)), eqBands(editorContext, narrowLook),
       networkLogo(artwork("dante_logo.png"))
 {
     if (copyPrompt == nullptr)
@@ -57,6 +57,7 @@ OutputsPage::OutputsPage(EditorContext& editorContext, RoutingCheckState& routin
 OutputsPage::~OutputsPage()
 {
     stopTimer();
+    eqMode.setLookAndFeel(nullptr);
 }
 
 void OutputsPage::createLeftColumn()
@@ -126,6 +127,7 @@ void OutputsPage::createViewControls()
 
     setUpChoiceBox(eqMode);
     fillChoiceBox(eqMode, EqModeNames);
+    eqMode.setLookAndFeel(&narrowLook);
     eqMode.setBounds(layout::eqModeBox);
     eqMode.onChange = [this] { eqModeChosen(); };
     addChildComponent(eqMode);
@@ -249,7 +251,7 @@ void OutputsPage::rebuildColumns()
     const int count = outputs::columnCount(context.model.settings);
     for (int k = 0; k < count; ++k)
     {
-        auto column = std::make_unique<OutputColumn>(context, k);
+        auto column = std::make_unique<OutputColumn>(context, k, narrowLook);
         column->setTopLeftPosition(k * columnWidth, 0);
         column->onEqClicked = [this](int output) { openEqualiser(output); };
         column->onAssignmentChanged = [this](int output)
@@ -307,6 +309,7 @@ void OutputsPage::refreshStrips()
     extReverb.setValue(settings.extReverb, juce::dontSendNotification);
     subReverbLeft.setValue(settings.subRevLeft, juce::dontSendNotification);
     subReverbRight.setValue(settings.subRevRight, juce::dontSendNotification);
+    masterVolume.updateText(); // "Off" at the bottom, even for an unchanged value
 }
 
 void OutputsPage::applyColumnView()

@@ -6,6 +6,7 @@
 #include "pages/outputs/CopyOutputsPrompt.h"
 #include "pages/outputs/EqBandView.h"
 #include "pages/outputs/OutputColumn.h"
+#include "pages/outputs/OutputControls.h"
 #include "pages/outputs/PositionsPanel.h"
 #include "pages/outputs/SubSetupPanel.h"
 
@@ -89,6 +90,7 @@ private:
 
     EditorContext& context;
     RoutingCheckState& routing;
+    outputs::NarrowChoiceLook narrowLook; // before every control that uses it
     std::unique_ptr<outputs::CopyOutputsPrompt> copyPrompt;
     juce::Component columnsContent;
     std::vector<std::unique_ptr<outputs::OutputColumn>> columns;
