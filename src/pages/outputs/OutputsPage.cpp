@@ -372,8 +372,8 @@ void OutputsPage::setRowCaptions()
     {
         auto& caption = rowCaptions[static_cast<std::size_t>(r)];
         const bool antHidden = r == 1 && !offersMainAntiphonal(context.model);
-        if (advanced && !antHidden)
-            caption.setText(advancedNames[r], juce::dontSendNotification);
+        if (advanced)
+            caption.setText(antHidden ? "" : advancedNames[r], juce::dontSendNotification);
         else if (!context.model.info.outputEqAvailable)
             caption.setText(juce::String(std::string(vocabulary::EqBandLabels[r])),
                             juce::dontSendNotification);

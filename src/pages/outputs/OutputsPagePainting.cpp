@@ -56,8 +56,7 @@ std::vector<juce::Rectangle<int>> OutputsPage::panelAreas() const
         {(withSub ? layout::subBarX : layout::masterBarX) - layout::stripPanelInset, layout::panelTop + top,
          withSub ? layout::stripPanelWidthWithSub : layout::stripPanelWidth, layout::panelHeight},
         layout::speakerPanel.translated(0, top)};
-    if (subSetup.isVisible() && context.model.settings.subOutputCount > 0 &&
-        !subSetup.subControlsArea().isEmpty())
+    if (subSetup.isVisible())
         areas.push_back(subSetup.subControlsArea() + subSetup.getPosition().translated(0, top));
     if (positions.isVisible())
         for (const auto& area : {positions.externalInputArea(), positions.orchestralArea()})

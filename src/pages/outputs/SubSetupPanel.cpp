@@ -71,9 +71,9 @@ SubSetupPanel::SubSetupPanel(EditorContext& editorContext, RoutingCheckState& ro
 
 juce::Rectangle<int> SubSetupPanel::subControlsArea() const
 {
-    if (!subSelector.isVisible() || entries.empty())
-        return {};
-    return {5, 55, width - 10, 210};
+    // The number of sub outputs, and below it the chosen sub's controls while there are any.
+    const bool subShown = subSelector.isVisible() && !entries.empty();
+    return {5, 5, width - 10, subShown ? 260 : 40};
 }
 
 int SubSetupPanel::chosenSubCode() const

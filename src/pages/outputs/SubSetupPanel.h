@@ -22,7 +22,8 @@ public:
 
     // Loads every control from the model without sending; keeps the chosen sub when it still exists.
     void refreshFromModel();
-    // The framed sub controls, in this panel's coordinates (empty while they are hidden).
+    // The framed sub controls, in this panel's coordinates: the number row, and the chosen sub's
+    // controls while they are shown.
     juce::Rectangle<int> subControlsArea() const;
     // The code of the chosen sub (127 for "General SUB"), or -1 when there is none.
     int chosenSubCode() const;
