@@ -141,6 +141,14 @@ TEST(OutputsPage, SubControlsFollowTheSubOutputs)
                                       organWide({0x3F, code, 0, 66}), organWide({0x3F, code, 2, 66})}))
             << "entry " << c.entry;
     }
+
+    // A lowpass byte without a name in the list still travels with a slope change.
+    f.model->settings.subRecords[1][subByte::lowpass] = 0;
+    sub.subSelector.setSelectedItemIndex(0, juce::sendNotificationSync);
+    sub.subSelector.setSelectedItemIndex(1, juce::sendNotificationSync);
+    f.sink.sent.clear();
+    sub.lowpassSlope.setValue(12, juce::sendNotificationSync);
+    EXPECT_EQ(f.sink.sent, std::vector<Bytes>{organWide({0x3F, 0, 1, 0})});
 }
 
 TEST(OutputsPage, ColumnControlsSendTheirBytes)

@@ -167,36 +167,28 @@ void SubSetupPanel::subOutputsMoved()
 
 void SubSetupPanel::fromMoved()
 {
-    auto* sub = chosenRecord();
-    if (sub == nullptr)
-        return;
-    const int code = chosenSubCode();
-    const auto range = fromRange(context.model.settings, code, juce::roundToInt(to.getValue()));
-    const int value = limitTo(range, juce::roundToInt(from.getValue()));
-    from.setValue(value, juce::dontSendNotification);
-
-    auto edit = context.beginEdit();
-    edit.set((*sub)[subByte::from], static_cast<std::uint8_t>(value - 1));
-    edit.message(
-        [sub, code]
-        { return messages::organParam3(fromToCommand, code, (*sub)[subByte::from], (*sub)[subByte::to]); });
-    context.edits.apply(edit);
+    storeFromTo(from, subByte::from,
+                fromRange(context.model.settings, chosenSubCode(), juce::roundToInt(to.getValue())));
 }
 
 void SubSetupPanel::toMoved()
 {
+    storeFromTo(to, subByte::to,
+                toRange(context.model.settings, chosenSubCode(), juce::roundToInt(from.getValue())));
+}
+
+void SubSetupPanel::storeFromTo(juce::Slider& slider, int byte, const SubRange& range)
+{
     auto* sub = chosenRecord();
     if (sub == nullptr)
         return;
-    const int code = chosenSubCode();
-    const auto range = toRange(context.model.settings, code, juce::roundToInt(from.getValue()));
-    const int value = limitTo(range, juce::roundToInt(to.getValue()));
-    to.setValue(value, juce::dontSendNotification);
+    const int value = limitTo(range, juce::roundToInt(slider.getValue()));
+    slider.setValue(value, juce::dontSendNotification);
 
     auto edit = context.beginEdit();
-    edit.set((*sub)[subByte::to], static_cast<std::uint8_t>(value - 1));
+    edit.set((*sub)[static_cast<std::size_t>(byte)], static_cast<std::uint8_t>(value - 1));
     edit.message(
-        [sub, code]
+        [sub, code = chosenSubCode()]
         { return messages::organParam3(fromToCommand, code, (*sub)[subByte::from], (*sub)[subByte::to]); });
     context.edits.apply(edit);
 }
@@ -204,14 +196,16 @@ void SubSetupPanel::toMoved()
 void SubSetupPanel::crossoverChanged()
 {
     auto* sub = chosenRecord();
-    const int frequency = selectedChoiceIndex(lowpassFrequency);
-    if (sub == nullptr || frequency < 0)
+    if (sub == nullptr)
         return;
     const int code = chosenSubCode();
+    // A lowpass byte without a name in the list travels as it is until a frequency is chosen.
+    const int frequency = selectedChoiceIndex(lowpassFrequency);
     auto edit = context.beginEdit();
     edit.set((*sub)[subByte::slope],
              static_cast<std::uint8_t>(juce::roundToInt(lowpassSlope.getValue()) / slopeStep));
-    edit.set((*sub)[subByte::lowpass], static_cast<std::uint8_t>(choiceOffset + frequency));
+    if (frequency >= 0)
+        edit.set((*sub)[subByte::lowpass], static_cast<std::uint8_t>(choiceOffset + frequency));
     edit.message(
         [sub, code] {
             return messages::organParam3(crossoverCommand, code, (*sub)[subByte::slope],

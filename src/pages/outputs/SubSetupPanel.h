@@ -46,6 +46,8 @@ private:
     void subOutputsMoved();
     void fromMoved();
     void toMoved();
+    // Keeps the slider within the range and stores its byte (value - 1) of the chosen sub.
+    void storeFromTo(juce::Slider& slider, int byte, const SubRange& range);
     void crossoverChanged();
     SubRecord* chosenRecord();
 
