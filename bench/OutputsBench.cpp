@@ -1,7 +1,5 @@
-#include "app/MainComponent.h"
+#include "MaximalEditor.h"
 #include "pages/outputs/OutputsPage.h"
-#include "platform/JuceMidiPorts.h"
-#include "sim/OrganDescription.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,29 +7,13 @@ namespace orvane
 {
 namespace
 {
-class SilentAlerts : public Alerts
-{
-public:
-    void show(const AlertRequest&, ResultHandler) override {}
-    void closeCurrent() override {}
-};
-
 // The largest organ, its pages built, on the OUTPUTS page with output 5's GEQ editor open.
 struct GeqEditorOpen
 {
     GeqEditorOpen()
     {
-        MainComponent::Environment environment;
-        environment.makeAlerts = [](juce::LookAndFeel&, juce::Component&)
-        { return std::make_unique<SilentAlerts>(); };
-        environment.ports = std::make_shared<JuceMidiPorts>();
-        environment.tuning.documentsFolder = documents.getFile();
-        editor = std::make_unique<MainComponent>(std::move(environment));
-        auto& model = editor->getModel();
-        model = *sim::maximalOrgan().organ;
-        model.info.outputEqMode = 0; // GEQ
-        model.download.stopCursor = model.download.stopsReceived = sim::organStopCount(model);
-        editor->getHeader().refillStopSelector(model, 0);
+        editor = bench::editorWithMaximalOrgan(documents.getFile());
+        editor->getModel().info.outputEqMode = 0; // GEQ
         editor->buildPages();
         editor->refreshAll();
         editor->showPage(outputsPage);

@@ -1,5 +1,6 @@
 #include "pages/outputs/PositionsPanel.h"
 
+#include "editor/ChoiceBoxes.h"
 #include "editor/ControlStyles.h"
 #include "editor/RoutingAlerts.h"
 #include "model/WindchestLayout.h"
@@ -85,16 +86,7 @@ juce::Rectangle<int> PositionsPanel::orchestralArea() const
 
 void PositionsPanel::refreshFromModel()
 {
-    const int count = windchestChoiceCount(context.model.settings.outputCount);
-    if (windchestSelector.getNumItems() != count)
-    {
-        windchestSelector.clear(juce::dontSendNotification);
-        for (int w = 0; w < count; ++w)
-            windchestSelector.addItem("Windchest " + juce::String(w + 1), w + 1);
-    }
-    if (windchest() >= count)
-        routing.outputsWindchest = 0;
-    windchestSelector.setSelectedId(windchest() + 1, juce::dontSendNotification);
+    fillWindchestSelector(windchestSelector, context.model.settings.outputCount, routing.outputsWindchest);
 
     const double highest = highestOutput(context.model.settings);
     for (auto* group : {&externalInput, &orchestral})

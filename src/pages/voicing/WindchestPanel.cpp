@@ -157,16 +157,7 @@ void WindchestPanel::updateRoutingWarning()
 
 void WindchestPanel::fillWindchestSelector()
 {
-    const int count = windchestChoiceCount(context.model.settings.outputCount);
-    if (windchestSelector.getNumItems() != count)
-    {
-        windchestSelector.clear(juce::dontSendNotification);
-        for (int w = 0; w < count; ++w)
-            windchestSelector.addItem("Windchest " + juce::String(w + 1), w + 1);
-    }
-    if (windchest() >= count)
-        routing.voicingWindchest = 0;
-    windchestSelector.setSelectedId(windchest() + 1, juce::dontSendNotification);
+    orvane::fillWindchestSelector(windchestSelector, context.model.settings.outputCount, routing.voicingWindchest);
 }
 
 void WindchestPanel::showWindchest(int stop)
