@@ -157,7 +157,8 @@ void WindchestPanel::updateRoutingWarning()
 
 void WindchestPanel::fillWindchestSelector()
 {
-    orvane::fillWindchestSelector(windchestSelector, context.model.settings.outputCount, routing.voicingWindchest);
+    orvane::fillWindchestSelector(windchestSelector, context.model.settings.outputCount,
+                                  routing.voicingWindchest);
 }
 
 void WindchestPanel::showWindchest(int stop)
