@@ -328,8 +328,9 @@ OrganDescription maximalOrgan()
     {
         auto& output = settings.outputRecords[at(row)];
         output[outputByte::volume] = static_cast<std::uint8_t>(50 + row);
-        output[outputByte::assignment] = static_cast<std::uint8_t>(row % 4);
-        output[outputByte::mainAntiphonal] = static_cast<std::uint8_t>(row % 2);
+        // Choices travel as 64 + their index: No, L, R, L/R and Main, Ant.
+        output[outputByte::assignment] = static_cast<std::uint8_t>(neutral + row % 4);
+        output[outputByte::mainAntiphonal] = static_cast<std::uint8_t>(neutral + row % 2);
         settings.outputVolumeCopy[at(row)] = output[outputByte::volume];
         for (int band = 0; band < eqBandCount; ++band)
         {
@@ -341,7 +342,8 @@ OrganDescription maximalOrgan()
     }
     for (int sub = 0; sub < settings.subOutputCount; ++sub)
         settings.subRecords[at(sub)] = {static_cast<std::uint8_t>(4 * sub),
-                                        static_cast<std::uint8_t>(4 * sub + 3), 65, 66, 0};
+                                        static_cast<std::uint8_t>(4 * sub + 3),
+                                        static_cast<std::uint8_t>(sub % 3), 66, 0};
     return description;
 }
 

@@ -20,6 +20,7 @@ constexpr int fewestVoicesKept = 2;
 
 constexpr std::uint8_t masterVolumeIndex = 0x40;
 constexpr std::uint8_t subVolumeIndex = 0x7F;
+constexpr std::uint8_t subReverbSendIndex = 0x7F; // the SUB strip's reverb sends
 constexpr int routingCapModelTypeA = 7;
 constexpr int routingCapModelTypeB = 8;
 constexpr int cappedRoutingOutputs = 26;
@@ -223,6 +224,8 @@ bool applyOutputSetting(OrganModel& organ, std::uint8_t command, wire::ByteView 
         settings.airConfig = p[1];
     else if (command == 0x39 && p.size() == 3 && p[0] <= 1 && isValidOutputRow(p[1]))
         settings.outputRecords[p[1]][p[0] == 0 ? outputByte::mainAntiphonal : outputByte::assignment] = p[2];
+    else if (command == 0x39 && p.size() == 4 && p[0] == 2 && p[1] == subReverbSendIndex && p[2] < 2)
+        (p[2] == 0 ? settings.subRevLeft : settings.subRevRight) = p[3];
     else if (command == 0x39 && p.size() == 4 && p[0] == 2 && isValidOutputRow(p[1]) && p[2] < 2)
         settings.outputRecords[p[1]][at(outputByte::reverbLeft + p[2])] = p[3];
     else if (command == 0x39 && p.size() == 3 && p[0] == 3 && isValidSubRow(p[1]))
@@ -251,7 +254,7 @@ bool applyOutputSetting(OrganModel& organ, std::uint8_t command, wire::ByteView 
     }
     else if (command == 0x02 && p.size() == 2 && p[0] == 1)
         organ.info.outputEqMode = p[1];
-    else if (command == 0x02 && p.size() == 7 && p[0] == 2 && isValidEqOutput(p[1]) && isValidEqBand(p[2]))
+    else if (command == 0x02 && p.size() == 8 && p[0] == 2 && isValidEqOutput(p[1]) && isValidEqBand(p[2]))
     {
         const std::array<EqTable*, 5> tables{&settings.eqOn, &settings.eqGain, &settings.eqFreq,
                                              &settings.eqQ, &settings.eqType};

@@ -198,6 +198,9 @@ bool MainComponent::keyPressed(const juce::KeyPress& key)
 
 void MainComponent::paint(juce::Graphics& g)
 {
+    // "Voice OFF" works while the editor is linked, to an organ or to the demo organ.
+    header.voiceButton.setEnabled(linkButton.getToggleState());
+
     g.fillAll(juce::Colours::black);
     g.drawImageAt(artwork("BG1.png"), 0, headerHeight);
 
@@ -206,7 +209,10 @@ void MainComponent::paint(juce::Graphics& g)
     g.setColour(juce::Colour(0xc0bfac60));
     g.fillRect(0, headerHeight, width, 40);
     g.setColour(juce::Colours::white);
-    g.drawLine(0.0f, 79.0f, static_cast<float>(width), 78.0f, 2.0f);
-    g.drawLine(0.0f, 118.0f, static_cast<float>(width), 118.0f, 2.0f);
+    // The upper line rises by a pixel from left to right. It is drawn as two level halves: the
+    // software renderer takes milliseconds over a long, almost level slanted edge.
+    g.fillRect(0.0f, 78.0f, width / 2.0f, 2.0f);
+    g.fillRect(width / 2.0f, 77.0f, width / 2.0f, 2.0f);
+    g.fillRect(0.0f, 117.0f, static_cast<float>(width), 2.0f);
 }
 } // namespace orvane

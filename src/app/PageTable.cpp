@@ -1,6 +1,7 @@
 #include "app/PageTable.h"
 
 #include "pages/keyboard/KeyboardViewControls.h"
+#include "pages/outputs/OutputsPage.h"
 #include "pages/setup/SetupPage.h"
 #include "pages/stops/StopsPage.h"
 #include "pages/voicing/AdvancedStopPage.h"
@@ -41,6 +42,11 @@ std::unique_ptr<Page> makeVoicingPage(PageMaterials& materials)
     return voicing;
 }
 
+std::unique_ptr<Page> makeOutputsPage(PageMaterials& materials)
+{
+    return std::make_unique<OutputsPage>(materials.context, materials.context.routing);
+}
+
 std::unique_ptr<Page> makeTuningPage(PageMaterials& materials)
 {
     return std::make_unique<TuningPage>(materials.context, std::move(materials.tuning));
@@ -61,7 +67,7 @@ constexpr std::array<PageEntry, pageCount> pageTable{{
     {voicingPage, "voices", "VOICING", makeVoicingPage},
     {tuningPage, "tuning", "TUNING", makeTuningPage},
     {setupPage, "setup", "SETUP", makePage<SetupPage>},
-    {outputsPage, "output", "OUTPUTS", makeEmptyPage},
+    {outputsPage, "output", "OUTPUTS", makeOutputsPage},
     {toolsPage, "settings", "TOOLS", makePage<KeyViewToolsPage>},
     {voiceAttributesPage, nullptr, nullptr, makeEmptyPage},
     {alternativeVoicesPage, nullptr, nullptr, makeEmptyPage},

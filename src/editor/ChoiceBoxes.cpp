@@ -1,5 +1,7 @@
 #include "editor/ChoiceBoxes.h"
 
+#include "model/WindchestLayout.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -61,5 +63,18 @@ void fillTemperamentBox(juce::ComboBox& box)
         box.addItem(textOf(vocabulary::TemperamentNames[index]),
                     itemIdOf(vocabulary::temperamentCodeAt(index)));
     selectFirstItem(box);
+}
+void fillWindchestSelector(juce::ComboBox& box, int outputCount, int& chosenWindchest)
+{
+    const int count = windchestChoiceCount(outputCount);
+    if (box.getNumItems() != count)
+    {
+        box.clear(juce::dontSendNotification);
+        for (int w = 0; w < count; ++w)
+            box.addItem("Windchest " + juce::String(w + 1), itemIdOf(w));
+    }
+    if (chosenWindchest < 0 || chosenWindchest >= count)
+        chosenWindchest = 0;
+    box.setSelectedId(itemIdOf(chosenWindchest), juce::dontSendNotification);
 }
 } // namespace orvane

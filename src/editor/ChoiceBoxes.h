@@ -18,6 +18,11 @@ void selectChoiceIndex(juce::ComboBox& box, int index);
 // The index of the selected entry, or -1 when nothing is selected.
 int selectedChoiceIndex(const juce::ComboBox& box);
 
+// The external windchest selector: "Windchest 1" on a four-output organ, else "Windchest 1" and
+// "Windchest 2" (item ID = windchest + 1). A choice the box no longer offers returns to the first;
+// the chosen windchest is selected without notification.
+void fillWindchestSelector(juce::ComboBox& box, int outputCount, int& chosenWindchest);
+
 // The temperament box: item ID = temperament code + 1, and the value stored is the code.
 void fillTemperamentBox(juce::ComboBox& box);
 // Selects the temperament with the code; a code without a name leaves nothing selected.

@@ -3,6 +3,7 @@
 #include "editor/EditorTopics.h"
 #include "editor/VoicingHeader.h"
 #include "model/OrganModel.h"
+#include "model/RoutingChecks.h"
 #include "platform/Alerts.h"
 #include "protocol/EditPath.h"
 #include "protocol/LinkState.h"
@@ -35,6 +36,9 @@ struct EditorContext
     EditorHub& hub;
     // The news the pages give one another (they never call one another).
     EditorTopics topics{};
+    // The windchest routing check, shared by the voicing and outputs pages: the windchest each of
+    // them shows, and whether its alert is armed.
+    RoutingCheckState routing{};
 
     // The stop chosen in the stop selector, or -1.
     int currentStop() const { return header.currentStop(); }

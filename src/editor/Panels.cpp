@@ -8,6 +8,12 @@ constexpr float cornerSize = 8.0f;
 constexpr float outlineWidth = 2.0f;
 constexpr float windowWidth = 1024.0f;
 constexpr float windowHeight = 698.0f;
+
+void drawOutline(juce::Graphics& g, juce::Rectangle<int> area)
+{
+    g.setColour(juce::Colour(0xff272727));
+    g.drawRoundedRectangle(area.toFloat(), cornerSize, outlineWidth);
+}
 } // namespace
 
 juce::ColourGradient standardFill()
@@ -22,10 +28,22 @@ juce::ColourGradient lightFill()
 
 void drawPanel(juce::Graphics& g, juce::Rectangle<int> area, const juce::ColourGradient& fill)
 {
-    const auto bounds = area.toFloat();
     g.setGradientFill(fill);
-    g.fillRoundedRectangle(bounds, cornerSize);
-    g.setColour(juce::Colour(0xff272727));
-    g.drawRoundedRectangle(bounds, cornerSize, outlineWidth);
+    g.fillRoundedRectangle(area.toFloat(), cornerSize);
+    drawOutline(g, area);
+}
+
+void drawPanel(juce::Graphics& g, juce::Rectangle<int> area, juce::Colour fill)
+{
+    g.setColour(fill);
+    g.fillRoundedRectangle(area.toFloat(), cornerSize);
+    drawOutline(g, area);
+}
+juce::Point<int> useWindowCoordinates(juce::Graphics& g, const juce::Component& component)
+{
+    const auto* window = component.getTopLevelComponent();
+    const auto place = window->getLocalPoint(&component, juce::Point<int>());
+    g.setOrigin(-place);
+    return place;
 }
 } // namespace orvane::panels

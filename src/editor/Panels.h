@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orvane
 {
@@ -15,5 +15,12 @@ juce::ColourGradient lightFill();
 // Fills the rounded rectangle with `fill` (corner 8) and strokes its outline, 2 pixels wide.
 void drawPanel(juce::Graphics& g, juce::Rectangle<int> area,
                const juce::ColourGradient& fill = standardFill());
+// The same with a solid fill (much faster to paint than a gradient of one colour).
+void drawPanel(juce::Graphics& g, juce::Rectangle<int> area, juce::Colour fill);
+
+// Moves the origin of `g`, which paints `component`, to the top-left corner of the component's
+// window, so that panels are placed and filled in window coordinates. Answers where the component
+// lies in its window.
+juce::Point<int> useWindowCoordinates(juce::Graphics& g, const juce::Component& component);
 } // namespace panels
 } // namespace orvane

@@ -1,7 +1,7 @@
 #include "sim/VirtualOrgan.h"
+#include "model/OrganModel.h"
 #include "protocol/Codecs.h"
 #include "protocol/SysExFrame.h"
-#include "model/OrganModel.h"
 #include "sim/ConsoleCommands.h"
 #include "sim/OrganDescription.h"
 
@@ -342,6 +342,19 @@ TEST(VirtualOrganEdits, TheEditorsMessagesChangeTheOrgansTables)
          {0xF0, 0x31, 0x2F, 0x39, 0x02, 0x03, 0x01, 0x33, 0xF7},
          [](const OrganModel&, const OrganModel& o)
          { EXPECT_EQ(o.settings.outputRecords[3][outputByte::reverbRight], 0x33); }},
+        {"SUB strip reverb left",
+         {0xF0, 0x31, 0x2F, 0x39, 0x02, 0x7F, 0x00, 0x2A, 0xF7},
+         [](const OrganModel&, const OrganModel& o) { EXPECT_EQ(o.settings.subRevLeft, 0x2A); }},
+        {"equaliser cell of output 5, band 30",
+         {0xF0, 0x31, 0x2F, 0x02, 0x02, 0x05, 0x1E, 0x01, 0x58, 0x10, 0x03, 0x08, 0xF7},
+         [](const OrganModel&, const OrganModel& o)
+         {
+             EXPECT_EQ(o.settings.eqOn[5][30], 1);
+             EXPECT_EQ(o.settings.eqGain[5][30], 0x58);
+             EXPECT_EQ(o.settings.eqFreq[5][30], 0x10);
+             EXPECT_EQ(o.settings.eqQ[5][30], 0x03);
+             EXPECT_EQ(o.settings.eqType[5][30], 0x08);
+         }},
         {"section volume",
          {0xB1, 0x07, 0x55},
          [](const OrganModel&, const OrganModel& o)

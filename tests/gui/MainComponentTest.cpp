@@ -185,6 +185,19 @@ TEST(MainComponent, PaintsTheBackgroundAndHeader)
     EXPECT_GT(band.getGreen(), 125);
     EXPECT_GT(band.getRed(), band.getBlue() + 40);
 }
+
+TEST(MainComponent, VoiceButtonFollowsTheLinkAtEveryPaint)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+    auto& voiceButton = component.getHeader().voiceButton;
+    for (const bool linked : {true, false, true})
+    {
+        setLinkWanted(component, linked);
+        component.createComponentSnapshot({0, 0, 10, 10});
+        EXPECT_EQ(voiceButton.isEnabled(), linked);
+    }
+}
 } // namespace
 } // namespace orvane
 

@@ -507,6 +507,11 @@ TEST_F(StopsPageTest, TrackerNoiseLabelShowsForSectionsWithPairedNoiseStops)
     EXPECT_FALSE(page.getTrackerNoiseLabel().isVisible());
     EXPECT_TRUE(page.getSectionButton(3)->getToggleState());
     EXPECT_TRUE(page.getSectionContainer(3)->isVisible());
+
+    // The rule is evaluated again at every paint: a model changed underneath is followed.
+    stop(choirFirst + 2).family = 4;
+    page.createComponentSnapshot(page.getLocalBounds());
+    EXPECT_TRUE(page.getTrackerNoiseLabel().isVisible());
 }
 
 TEST_F(StopsPageTest, ClearingRemovesTheOrgansTabs)

@@ -64,6 +64,7 @@ shot demo-stops
 click 448 39 # VOICING
 shot demo-voicing
 click 576 39 # TUNING
+shot demo-tuning-start
 # A curve drawn across the keys, a break point, and a muted key.
 xdotool mousemove --window "$window" 60 420 mousedown 1 mousemove --window "$window" 300 470 \
     mousemove --window "$window" 600 400 mousemove --window "$window" 960 440 mouseup 1
@@ -94,6 +95,13 @@ setup_tour() {
     shot "$prefix-setup-section-params-end"
 }
 setup_tour demo
+kill -0 "$app_pid" # still running
+click 832 39 # OUTPUTS
+shot demo-outputs
+click 360 144 # Adv.
+shot demo-outputs-adv
+click 240 145 # Sub Setup
+shot demo-outputs-sub
 kill -0 "$app_pid" # still running
 
 if [ -n "$LINKED_ORGAN_WINDOW" ]; then

@@ -1,5 +1,7 @@
 #include "pages/stops/StopsPage.h"
 
+#include "editor/Panels.h"
+
 #include "editor/PageMode.h"
 #include "protocol/MessageCatalogue.h"
 
@@ -33,14 +35,7 @@ constexpr int pairedNoiseHeight = 60;
 
 // The tracker noise corner of the page (label and panel), in page coordinates.
 const juce::Rectangle<int> trackerNoiseLabelBounds{701, 511, 278, 40};
-const juce::Rectangle<float> trackerNoisePanel{701.0f, 511.0f, 280.0f, 105.0f};
-const juce::Colour panelTopColour{0xc0848585};
-const juce::Colour panelBottomColour{0xc0807f76};
-const juce::Colour panelOutlineColour{0xff272727};
-constexpr float panelCorner = 8.0f;
-constexpr float panelOutline = 2.0f;
-constexpr float editorWidth = 1024.0f;
-constexpr float editorHeight = 698.0f;
+const juce::Rectangle<int> trackerNoisePanel{701, 511, 280, 105};
 
 const juce::Colour redTabText{0xffc70202};
 const juce::Colour blackTabText{0xff000000};
@@ -275,15 +270,12 @@ void StopsPage::pageShown()
 
 void StopsPage::paint(juce::Graphics& g)
 {
+    // The label and its panel follow the current stop's section at every paint.
+    updateTrackerNoise();
     if (!trackerNoiseLabel.isVisible())
         return;
-    // The gradient spans the whole editor window, of which this page is a part.
-    const float top = -static_cast<float>(getY());
-    g.setGradientFill(juce::ColourGradient(panelTopColour, 0.0f, top, panelBottomColour, editorWidth,
-                                           top + editorHeight, false));
-    g.fillRoundedRectangle(trackerNoisePanel, panelCorner);
-    g.setColour(panelOutlineColour);
-    g.drawRoundedRectangle(trackerNoisePanel, panelCorner, panelOutline);
+    const auto place = panels::useWindowCoordinates(g, *this);
+    panels::drawPanel(g, trackerNoisePanel + place);
 }
 
 // ---- Clicks ------------------------------------------------------------------------------------

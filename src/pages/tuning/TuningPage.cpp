@@ -183,7 +183,7 @@ void TuningPage::clearOrganData()
     curves.volume = curves.pitch = neutralCurve();
     showCurve(curves.volume);
     valueDisplay.setText("Note -- Value", juce::dontSendNotification);
-    noteDisplay.setText("--", juce::dontSendNotification);
+    noteDisplay.setText({}, juce::dontSendNotification);
 }
 
 void TuningPage::currentStopChanged(int stop)

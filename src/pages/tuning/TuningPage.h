@@ -58,7 +58,7 @@ public:
     juce::TextButton offsetDownButton{"Offset -"};
     juce::TextButton offsetUpButton{"Offset +"};
     juce::Label valueDisplay{{}, "Note -- Value"};
-    juce::Label noteDisplay{{}, "--"};
+    juce::Label noteDisplay; // empty until a key is pointed at
     KeyView keyView;
     juce::TextButton resetButton{"Reset"};
     juce::TextButton randomButton{"Random"};

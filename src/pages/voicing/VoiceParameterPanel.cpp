@@ -1,5 +1,9 @@
 #include "pages/voicing/VoiceParameterPanel.h"
 
+#include "editor/Panels.h"
+
+#include <map>
+
 #include "editor/ChoiceBoxes.h"
 #include "editor/ControlStyles.h"
 
@@ -221,5 +225,33 @@ juce::Label* VoiceParameterPanel::findRowTitle(int y) const
         if (title.y == y)
             return title.label.get();
     return nullptr;
+}
+} // namespace orvane
+
+namespace orvane
+{
+void VoiceParameterPanel::paint(juce::Graphics& g)
+{
+    constexpr int panelX = 10;
+    constexpr int lightX = 480;
+    constexpr int rowInset = 8;
+    constexpr int rowHeight = 55;
+    // Rows of three values: 4 on the standard panel, 3 on the reed and ranks panels, 2 on the basic one.
+    constexpr int lightRows[voicePanelCount] = {4, 3, 3, 0, 2};
+
+    std::map<int, int> rightEdges; // row y -> right edge of its shown controls
+    for (const auto& placed : controls)
+        if (componentOf(placed).isVisible())
+            rightEdges[placed.y] = std::max(rightEdges[placed.y], componentOf(placed).getRight());
+
+    const auto place = panels::useWindowCoordinates(g, *this);
+    int row = 0;
+    for (const auto& [y, right] : rightEdges)
+    {
+        const juce::Rectangle<int> dark(panelX, y - rowInset, right + rowInset + panelX, rowHeight);
+        panels::drawPanel(g, dark + place);
+        if (row++ < lightRows[static_cast<std::size_t>(kind)] && right > lightX)
+            panels::drawPanel(g, dark.withLeft(lightX) + place, panels::lightFill());
+    }
 }
 } // namespace orvane

@@ -49,6 +49,10 @@ public:
 
     std::function<void(VoiceControl)> onChange;
 
+    // A panel behind each shown row; the first rows of a non-orchestral panel (Main, Lo Keys,
+    // Hi Keys) take the lighter fill behind their value half.
+    void paint(juce::Graphics& g) override;
+
 private:
     struct PlacedControl
     {

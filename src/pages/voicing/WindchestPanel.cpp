@@ -3,6 +3,7 @@
 #include "editor/ChoiceBoxes.h"
 #include "editor/ControlStyles.h"
 #include "editor/PageMode.h"
+#include "editor/Panels.h"
 #include "editor/RoutingAlerts.h"
 #include "model/CurrentVoice.h"
 #include "pages/voicing/BasicVoicePairing.h"
@@ -40,7 +41,7 @@ void applyRange(juce::Slider& slider, const std::optional<SliderRange>& range)
 
 WindchestPanel::WindchestPanel(EditorContext& editorContext)
     : keyRange(editorContext, windchestByte::lowKey, windchestByte::highKey, messages::setKeyRange, true),
-      context(editorContext)
+      context(editorContext), routing(editorContext.routing)
 {
     setInterceptsMouseClicks(false, true);
     container.setInterceptsMouseClicks(false, true);
@@ -96,6 +97,19 @@ void WindchestPanel::buildFromModel()
     fillWindchestSelector();
 }
 
+void WindchestPanel::paint(juce::Graphics& g)
+{
+    updateRoutingWarning(); // the outputs page's edits can change it too
+    if (!container.isVisible())
+        return;
+    constexpr int panelHeight = 118;
+    const int top = containerY - 8;
+    const int a = internalLayout.getRight(); // the right edge of the internal windchest group
+    const auto place = panels::useWindowCoordinates(g, *this);
+    panels::drawPanel(g, juce::Rectangle<int>(10, top, a + 10, panelHeight) + place);
+    panels::drawPanel(g, juce::Rectangle<int>(a + 40, top, 974 - a, panelHeight) + place);
+}
+
 void WindchestPanel::refreshFromModel()
 {
     fillWindchestSelector();
@@ -139,16 +153,8 @@ void WindchestPanel::updateRoutingWarning()
 
 void WindchestPanel::fillWindchestSelector()
 {
-    const int count = windchestChoiceCount(context.model.settings.outputCount);
-    if (windchestSelector.getNumItems() != count)
-    {
-        windchestSelector.clear(juce::dontSendNotification);
-        for (int w = 0; w < count; ++w)
-            windchestSelector.addItem("Windchest " + juce::String(w + 1), w + 1);
-    }
-    if (windchest() >= count)
-        routing.voicingWindchest = 0;
-    windchestSelector.setSelectedId(windchest() + 1, juce::dontSendNotification);
+    orvane::fillWindchestSelector(windchestSelector, context.model.settings.outputCount,
+                                  routing.voicingWindchest);
 }
 
 void WindchestPanel::showWindchest(int stop)

@@ -28,6 +28,9 @@ public:
     void buildFromModel() override;
     void refreshFromModel() override;
     void clearOrganData() override;
+    // The two panels behind the windchest controls: the internal windchest with the key range, and
+    // the external windchest.
+    void paint(juce::Graphics& g) override;
     // Reloads the key range for the stop's section, then, for voice types 0..4, every windchest
     // control.
     void currentStopChanged(int stop) override;
@@ -72,7 +75,7 @@ private:
     void storeWindchest(int stop, std::initializer_list<WindchestByte> changes);
 
     EditorContext& context;
-    RoutingCheckState routing;
+    RoutingCheckState& routing;
     std::array<int, windchestCount> lastLayout{};
     juce::Label internalCaption;
     juce::Label externalCaption;
