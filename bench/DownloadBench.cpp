@@ -1,8 +1,8 @@
+#include "model/OrganModel.h"
 #include "protocol/Handshake.h"
 #include "protocol/IncomingDispatcher.h"
 #include "protocol/LinkActions.h"
 #include "protocol/LinkState.h"
-#include "model/OrganModel.h"
 #include "sim/OrganDescription.h"
 #include "sim/VirtualOrgan.h"
 

@@ -29,7 +29,8 @@ void BM_ResetModel(benchmark::State& state)
         resetOrganModel(*model);
         benchmark::DoNotOptimize(model->download.stopCursor);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(sizeof(OrganModel)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(sizeof(OrganModel)));
 }
 BENCHMARK(BM_ResetModel);
 } // namespace

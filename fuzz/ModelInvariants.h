@@ -3,8 +3,8 @@
 // What must hold of the editor's model whatever the organ sent: the checks of the fuzz targets.
 // Each check answers the first broken rule, or nullptr when every rule holds.
 
-#include "protocol/ByteView.h"
 #include "model/OrganModel.h"
+#include "protocol/ByteView.h"
 
 namespace orvane::fuzz
 {

@@ -6,10 +6,10 @@
 #include "FuzzInput.h"
 #include "ModelInvariants.h"
 
+#include "model/OrganModel.h"
 #include "protocol/IncomingDispatcher.h"
 #include "protocol/LinkActions.h"
 #include "protocol/LinkState.h"
-#include "model/OrganModel.h"
 
 #include <cstdio>
 #include <cstdlib>

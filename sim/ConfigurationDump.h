@@ -4,8 +4,8 @@
 // organ information and texts, sections, every stop with its label and voices, pipe sets, couplers,
 // reverb presets, the organ-wide and section settings, and the end-of-dump message last.
 
-#include "protocol/ByteView.h"
 #include "model/OrganModel.h"
+#include "protocol/ByteView.h"
 
 #include <functional>
 

@@ -4,8 +4,8 @@
 // organ's state is applied to the organ's own tables, after every length and index in it has been
 // checked.
 
-#include "protocol/ByteView.h"
 #include "model/OrganModel.h"
+#include "protocol/ByteView.h"
 
 #include <cstdint>
 #include <optional>

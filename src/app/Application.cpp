@@ -1,8 +1,8 @@
 #include "app/Application.h"
 
-#include "platform/Artwork.h"
 #include "app/MainComponent.h"
 #include "model/ProductIdentity.h"
+#include "platform/Artwork.h"
 
 namespace orvane
 {
@@ -31,9 +31,7 @@ void NewProjectApplication::shutdown()
     mainWindow = nullptr;
 }
 
-void NewProjectApplication::anotherInstanceStarted(const juce::String&)
-{
-}
+void NewProjectApplication::anotherInstanceStarted(const juce::String&) {}
 
 void NewProjectApplication::systemRequestedQuit()
 {

@@ -2,11 +2,11 @@
 
 #include "app/LinkController.h"
 #include "app/PageDeck.h"
+#include "app/TimerId.h"
 #include "editor/EditorContext.h"
 #include "editor/LookAndFeelOrvaneEditor.h"
 #include "editor/VoicingHeader.h"
 #include "link/OrganLink.h"
-#include "app/TimerId.h"
 #include "model/OrganModel.h"
 #include "pages/keyboard/CustomMidiKeyboardComponent.h"
 #include "pages/tuning/TuningPage.h"

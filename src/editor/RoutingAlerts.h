@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Alerts.h"
 #include "model/OrganModel.h"
 #include "model/RoutingChecks.h"
+#include "platform/Alerts.h"
 
 namespace orvane
 {

@@ -1,7 +1,7 @@
 #include "editor/VoicingHeader.h"
 
-#include "platform/Artwork.h"
 #include "model/StopLabels.h"
+#include "platform/Artwork.h"
 
 namespace orvane
 {
@@ -27,8 +27,8 @@ VoicingHeader::VoicingHeader()
     keyboardButton.setBounds(854, y, 40, 30);
     keyboardButton.setClickingTogglesState(true);
     keyboardButton.setImages(false, true, true, artwork("keyboard_btn_off_bg.png"), 1.0f, {},
-                             artwork("keyboard_btn_over_bg.png"), 1.0f, {}, artwork("keyboard_btn_on_bg.png"), 1.0f,
-                             {});
+                             artwork("keyboard_btn_over_bg.png"), 1.0f, {}, artwork("keyboard_btn_on_bg.png"),
+                             1.0f, {});
     voiceButton.setBounds(914, y, 100, 30);
     voiceButton.setClickingTogglesState(true);
     voiceButton.setColour(juce::TextButton::buttonColourId, juce::Colour(voiceButtonOffColour));
@@ -40,8 +40,8 @@ VoicingHeader::VoicingHeader()
     stopCaption.attachToComponent(&stopSelector, true);
     voiceCaption.attachToComponent(&voiceLabel, true);
 
-    for (auto* child : std::initializer_list<juce::Component*>{ &sectionLabel, &stopSelector, &voiceLabel,
-                                                               &keyboardButton, &voiceButton })
+    for (auto* child : std::initializer_list<juce::Component*>{&sectionLabel, &stopSelector, &voiceLabel,
+                                                               &keyboardButton, &voiceButton})
         addAndMakeVisible(child);
 }
 

@@ -30,11 +30,11 @@ public:
     juce::Label sectionLabel;
     juce::Label voiceLabel;
     juce::ImageButton keyboardButton;
-    juce::TextButton voiceButton{ "Voice OFF" };
+    juce::TextButton voiceButton{"Voice OFF"};
 
 private:
-    juce::Label sectionCaption{ {}, "SECTION: " };
-    juce::Label stopCaption{ {}, "STOP: " };
-    juce::Label voiceCaption{ {}, "VOICE: " };
+    juce::Label sectionCaption{{}, "SECTION: "};
+    juce::Label stopCaption{{}, "STOP: "};
+    juce::Label voiceCaption{{}, "VOICE: "};
 };
 } // namespace orvane

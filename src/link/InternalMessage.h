@@ -10,7 +10,10 @@ namespace orvane
 class InternalMessage : public juce::Message
 {
 public:
-    InternalMessage(InternalMessageType messageType, int messageParam) : type(messageType), param(messageParam) {}
+    InternalMessage(InternalMessageType messageType, int messageParam)
+        : type(messageType), param(messageParam)
+    {
+    }
 
     const InternalMessageType type;
     const int param;

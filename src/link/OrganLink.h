@@ -91,8 +91,7 @@ private:
     void stopTimers();
     // The link timeout or the watchdog fired: the link goes down with an alert, and says so.
     void timedOut(const std::string& title);
-    template <typename Event>
-    void report(Event event)
+    template <typename Event> void report(Event event)
     {
         if (listener != nullptr)
             event(*listener);

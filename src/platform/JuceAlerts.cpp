@@ -30,19 +30,22 @@ void JuceAlerts::show(const AlertRequest& request, ResultHandler onResult)
         buttons.add("OK");
     const int count = juce::jlimit(1, 3, buttons.size());
 
-    current.reset(lookAndFeel.createAlertWindow(request.title, request.text, buttons[0], buttons[1], buttons[2],
-                                                request.icon, count, &owner));
+    current.reset(lookAndFeel.createAlertWindow(request.title, request.text, buttons[0], buttons[1],
+                                                buttons[2], request.icon, count, &owner));
     current->setLookAndFeel(&lookAndFeel);
 
     // The answer of a window that was closed or replaced in the meantime is never reported.
     juce::Component::SafePointer<juce::AlertWindow> window(current.get());
-    current->enterModalState(true, juce::ModalCallbackFunction::create([this, window, count, onResult](int value) {
-                                 if (window == nullptr)
-                                     return;
-                                 current = nullptr;
-                                 if (onResult)
-                                     onResult(buttonIndexFromReturnValue(value, count));
-                             }),
+    current->enterModalState(true,
+                             juce::ModalCallbackFunction::create(
+                                 [this, window, count, onResult](int value)
+                                 {
+                                     if (window == nullptr)
+                                         return;
+                                     current = nullptr;
+                                     if (onResult)
+                                         onResult(buttonIndexFromReturnValue(value, count));
+                                 }),
                              false);
 }
 

@@ -14,7 +14,8 @@ class MidiPorts
 {
 public:
     // Runs on the input's own thread, once per complete message, in arrival order.
-    using InputCallback = std::function<void(const juce::String& deviceName, const juce::MidiMessage& message)>;
+    using InputCallback =
+        std::function<void(const juce::String& deviceName, const juce::MidiMessage& message)>;
 
     class Input
     {

@@ -34,16 +34,20 @@ std::optional<int> EditPath::switchStop(int stop, bool on, EditPlace place)
     }
     else
     {
-        edit.message([&record]
-                     { return messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch, record, record.isOn); });
+        edit.message(
+            [&record] {
+                return messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch, record,
+                                                  record.isOn);
+            });
         if (partner >= 0)
         {
             auto& partnerRecord = model.stops[static_cast<std::size_t>(partner)];
             edit.set(partnerRecord.isOn, state);
             edit.message(
-                [&partnerRecord] {
-                    return messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch, partnerRecord,
-                                                      partnerRecord.isOn);
+                [&partnerRecord]
+                {
+                    return messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch,
+                                                      partnerRecord, partnerRecord.isOn);
                 });
         }
     }

@@ -1,8 +1,8 @@
 #include "protocol/Handshake.h"
 
+#include "model/ProductIdentity.h"
 #include "protocol/Codecs.h"
 #include "protocol/MessageCatalogue.h"
-#include "model/ProductIdentity.h"
 
 namespace orvane
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/OrganModel.h"
 #include "protocol/ByteView.h"
 #include "protocol/LinkActions.h"
-#include "model/OrganModel.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/OrganModel.h"
 #include "protocol/ByteView.h"
 #include "protocol/LinkActions.h"
 #include "protocol/LinkState.h"
 #include "protocol/ReceiveBuffer.h"
-#include "model/OrganModel.h"
 
 #include <cstdint>
 

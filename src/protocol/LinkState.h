@@ -16,8 +16,8 @@ struct LinkState
     bool noteInputEnabled = true;
     int lastInputVelocity = 0;
 
-    int uploadState = 0;         // 0 idle
-    int uploadReply = -1;        // last universal handshake: 0 Wait, 1 Cancel, 2 NAK, 3 ACK
+    int uploadState = 0;  // 0 idle
+    int uploadReply = -1; // last universal handshake: 0 Wait, 1 Cancel, 2 NAK, 3 ACK
     int uploadReplyPacket = 0;
     double uploadProgress = 0.0; // 0 .. 1.27
 

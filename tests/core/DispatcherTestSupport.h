@@ -2,11 +2,11 @@
 
 #include "RecordingLinkActions.h"
 
+#include "model/OrganModel.h"
 #include "protocol/Codecs.h"
 #include "protocol/IncomingDispatcher.h"
 #include "protocol/LinkState.h"
 #include "protocol/SysExFrame.h"
-#include "model/OrganModel.h"
 
 #include <gtest/gtest.h>
 

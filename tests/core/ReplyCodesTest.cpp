@@ -1,8 +1,8 @@
 #include "RecordingLinkActions.h"
 
+#include "model/OrganModel.h"
 #include "protocol/LinkState.h"
 #include "protocol/ReplyCodes.h"
-#include "model/OrganModel.h"
 
 #include <gtest/gtest.h>
 

@@ -185,7 +185,7 @@ TEST(SetupPageEndToEnd, AConsoleChangeShowsOnThePageAndNothingIsSentBack)
     linked.organ.clearReceived();
 
     namespace msg = sim::organMessage;
-    ASSERT_TRUE(linked.organ.changeSetting(msg::organSetting(0x31, {113})));           // USER 2
+    ASSERT_TRUE(linked.organ.changeSetting(msg::organSetting(0x31, {113})));         // USER 2
     ASSERT_TRUE(linked.organ.changeSetting(msg::fineTune(-123)));                    // -12.3 cents
     ASSERT_TRUE(linked.organ.changeSetting(msg::sectionParam(3, 0x69, {0x01, 67}))); // CHOIR: Continuous
     ASSERT_TRUE(linked.organ.changeSetting(wire::Bytes{0xF0, 0x31, 0x2F, 0x68, 7, 3, 1, 11, 22, 33, 0xF7}));

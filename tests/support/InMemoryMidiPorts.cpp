@@ -7,7 +7,8 @@ class InMemoryMidiPorts::Device::Reader : public juce::Thread
 {
 public:
     Reader(const juce::String& deviceName, InputCallback callbackToUse)
-        : juce::Thread("in-memory MIDI input " + deviceName), name(deviceName), callback(std::move(callbackToUse))
+        : juce::Thread("in-memory MIDI input " + deviceName), name(deviceName),
+          callback(std::move(callbackToUse))
     {
     }
 
@@ -44,7 +45,7 @@ public:
 
     void wake() { wakeUp.signal(); }
 
-    std::atomic<bool> running{ false };
+    std::atomic<bool> running{false};
 
 private:
     const juce::String name;
@@ -145,15 +146,17 @@ juce::StringArray InMemoryMidiPorts::outputNames()
 
 std::unique_ptr<MidiPorts::Input> InMemoryMidiPorts::openInput(int index, InputCallback callback)
 {
-    if (!juce::isPositiveAndBelow(index, static_cast<int>(devices.size())) || !devices[(size_t) index]->inputOpens)
+    if (!juce::isPositiveAndBelow(index, static_cast<int>(devices.size())) ||
+        !devices[(size_t)index]->inputOpens)
         return nullptr;
-    return std::make_unique<MemoryInput>(*this, *devices[(size_t) index], std::move(callback));
+    return std::make_unique<MemoryInput>(*this, *devices[(size_t)index], std::move(callback));
 }
 
 std::unique_ptr<MidiPorts::Output> InMemoryMidiPorts::openOutput(int index)
 {
-    if (!juce::isPositiveAndBelow(index, static_cast<int>(devices.size())) || !devices[(size_t) index]->outputOpens)
+    if (!juce::isPositiveAndBelow(index, static_cast<int>(devices.size())) ||
+        !devices[(size_t)index]->outputOpens)
         return nullptr;
-    return std::make_unique<MemoryOutput>(*this, *devices[(size_t) index]);
+    return std::make_unique<MemoryOutput>(*this, *devices[(size_t)index]);
 }
 } // namespace orvane::testing

@@ -56,7 +56,7 @@ private:
     class MemoryOutput;
 
     std::vector<std::unique_ptr<Device>> devices;
-    std::atomic<int> openInputs{ 0 };
-    std::atomic<int> openOutputs{ 0 };
+    std::atomic<int> openInputs{0};
+    std::atomic<int> openOutputs{0};
 };
 } // namespace orvane::testing

@@ -12,12 +12,12 @@ struct LinkedEditor
 {
     explicit LinkedEditor(sim::OrganDescription description)
         : port(editor.ports->addDevice("Orvane+ MIDI")),
-          organ(std::move(description), [this](wire::ByteView message) {
-              port.play(std::vector<std::uint8_t>(message.begin(), message.end()));
-          })
+          organ(std::move(description), [this](wire::ByteView message)
+                { port.play(std::vector<std::uint8_t>(message.begin(), message.end())); })
     {
         port.onEditorSent = [this](const juce::MidiMessage& message) {
-            organ.receive(wire::ByteView(message.getRawData(), static_cast<std::size_t>(message.getRawDataSize())));
+            organ.receive(
+                wire::ByteView(message.getRawData(), static_cast<std::size_t>(message.getRawDataSize())));
         };
     }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "protocol/Codecs.h"
 #include "model/OrganModel.h"
+#include "protocol/Codecs.h"
 
 #include <gtest/gtest.h>
 
 namespace orvane::testing
 {
 // A name as the editor shows it: the organ's fraction markers spelled out.
-template <std::size_t N>
-std::string shownName(Text<N> name)
+template <std::size_t N> std::string shownName(Text<N> name)
 {
     wire::expandFractionMarkers(name.data(), name.size());
     return std::string(textOf(name));
@@ -53,8 +52,9 @@ inline void expectModelMatchesOrgan(const OrganModel& editor, const OrganModel& 
         EXPECT_EQ(textOf(a.label), shownName(b.label));
         EXPECT_EQ(a.index, i);
         EXPECT_EQ(a.indexByte, i);
-        EXPECT_EQ(std::tie(a.code1, a.code2, a.number, a.sectionDevice, a.section, a.isOn, a.family, a.extra),
-                  std::tie(b.code1, b.code2, b.number, b.sectionDevice, b.section, b.isOn, b.family, b.extra));
+        EXPECT_EQ(
+            std::tie(a.code1, a.code2, a.number, a.sectionDevice, a.section, a.isOn, a.family, a.extra),
+            std::tie(b.code1, b.code2, b.number, b.sectionDevice, b.section, b.isOn, b.family, b.extra));
         EXPECT_EQ(a.tabColour, b.tabColour);
         EXPECT_EQ(a.localOn, b.localOn);
         EXPECT_EQ(a.keyBlockA, b.keyBlockA);

@@ -20,7 +20,7 @@ public:
     void show(const AlertRequest& request, ResultHandler onResult) override
     {
         closeCurrent();
-        shown.push_back({ request, std::move(onResult), true });
+        shown.push_back({request, std::move(onResult), true});
     }
 
     void closeCurrent() override

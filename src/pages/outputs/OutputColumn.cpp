@@ -63,7 +63,8 @@ OutputColumn::OutputColumn(EditorContext& editorContext, int outputIndex, juce::
     assignment.setBounds(rowArea(2).withSizeKeepingCentre(columnWidth - 4, choiceHeight));
     mainAntiphonal.onChange = [this]
     { choiceMade(mainAntiphonal, outputByte::mainAntiphonal, wire::outputSettingSub::mainAntiphonal); };
-    assignment.onChange = [this] { choiceMade(assignment, outputByte::assignment, wire::outputSettingSub::assignment); };
+    assignment.onChange = [this]
+    { choiceMade(assignment, outputByte::assignment, wire::outputSettingSub::assignment); };
     addChildComponent(mainAntiphonal);
     addChildComponent(assignment);
 
@@ -137,7 +138,10 @@ void OutputColumn::bandMoved(int row)
     auto& bytes = record();
     storeByte(band, value,
               [&bytes, band, k = output]
-              { return messages::organSetting(wire::organWide::outputByte, k, band, bytes[static_cast<std::size_t>(band)]); });
+              {
+                  return messages::organSetting(wire::organWide::outputByte, k, band,
+                                                bytes[static_cast<std::size_t>(band)]);
+              });
 }
 
 void OutputColumn::choiceMade(juce::ComboBox& box, int byte, int sub)
@@ -147,9 +151,10 @@ void OutputColumn::choiceMade(juce::ComboBox& box, int byte, int sub)
         return;
     auto& bytes = record();
     storeByte(byte, static_cast<std::uint8_t>(choiceOffset + index),
-              [&bytes, byte, sub, k = output] {
+              [&bytes, byte, sub, k = output]
+              {
                   return messages::organSetting(wire::organWide::outputSetting, sub, k,
-                                               bytes[static_cast<std::size_t>(byte)]);
+                                                bytes[static_cast<std::size_t>(byte)]);
               });
     if (byte == outputByte::assignment)
     {
@@ -178,8 +183,9 @@ void OutputColumn::volumeMoved()
     auto edit = context.beginEdit();
     edit.set(bytes[outputByte::volume], value);
     edit.set(settings.outputVolumeCopy[static_cast<std::size_t>(output)], value);
-    edit.message([&bytes, k = output]
-                 { return messages::organSetting(wire::organWide::outputVolume, k, bytes[outputByte::volume]); });
+    edit.message(
+        [&bytes, k = output]
+        { return messages::organSetting(wire::organWide::outputVolume, k, bytes[outputByte::volume]); });
     context.edits.apply(edit);
 }
 } // namespace orvane::outputs

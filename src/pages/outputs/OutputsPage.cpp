@@ -167,7 +167,10 @@ void OutputsPage::createStrips()
         edit.set(settings.masterVolumeCopy, value);
         edit.message(
             [&settings]
-            { return messages::organSetting(wire::organWide::outputVolume, wire::outputVolumeIndex::master, settings.masterVolume); });
+            {
+                return messages::organSetting(wire::organWide::outputVolume, wire::outputVolumeIndex::master,
+                                              settings.masterVolume);
+            });
         context.edits.apply(edit);
     };
     subVolume.onValueChange = [this, &settings]
@@ -175,12 +178,16 @@ void OutputsPage::createStrips()
         storeSetting(settings.subVolume,
                      static_cast<std::uint8_t>(choiceOffset + juce::roundToInt(subVolume.getValue())),
                      [&settings]
-                     { return messages::organSetting(wire::organWide::outputVolume, wire::outputVolumeIndex::sub, settings.subVolume); });
+                     {
+                         return messages::organSetting(wire::organWide::outputVolume,
+                                                       wire::outputVolumeIndex::sub, settings.subVolume);
+                     });
     };
     extReverb.onValueChange = [this, &settings]
     {
         storeSetting(settings.extReverb, static_cast<std::uint8_t>(juce::roundToInt(extReverb.getValue())),
-                     [&settings] { return messages::organSetting(wire::organWide::extReverb, settings.extReverb); });
+                     [&settings]
+                     { return messages::organSetting(wire::organWide::extReverb, settings.extReverb); });
     };
     for (int side = 0; side < 2; ++side)
     {
@@ -189,8 +196,9 @@ void OutputsPage::createStrips()
         knob.onValueChange = [this, &knob, &field, side]
         {
             storeSetting(field, static_cast<std::uint8_t>(juce::roundToInt(knob.getValue())),
-                         [&field, side]
-                         { return messages::setOutputReverbSend(wire::outputVolumeIndex::sub, side, field); });
+                         [&field, side] {
+                             return messages::setOutputReverbSend(wire::outputVolumeIndex::sub, side, field);
+                         });
         };
     }
     layOutStrips();
@@ -482,8 +490,8 @@ void OutputsPage::copyOutput(int source, int destination)
                 messages::setOutputReverbSend(k, 0, to[outputByte::reverbLeft]),
                 messages::setOutputReverbSend(k, 1, to[outputByte::reverbRight])};
             for (int band = 0; band < OutputColumn::rowCount; ++band)
-                sent.push_back(
-                    messages::organSetting(wire::organWide::outputByte, k, band, to[static_cast<std::size_t>(band)]));
+                sent.push_back(messages::organSetting(wire::organWide::outputByte, k, band,
+                                                      to[static_cast<std::size_t>(band)]));
             return sent;
         });
     if (model.info.outputEqAvailable && isValidEqOutput(source) && isValidEqOutput(destination))

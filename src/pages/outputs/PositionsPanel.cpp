@@ -27,9 +27,10 @@ constexpr int offFlag = 1;
 PositionsPanel::PositionsPanel(EditorContext& editorContext, RoutingCheckState& routingState)
     : context(editorContext),
       routing(routingState), externalFields{&OrganSettings::extInputLeft, &OrganSettings::extInputRight,
-                                            &OrganSettings::extInputOff, wire::organWide::extInputLeft, wire::organWide::extInputRight},
-      orchestralFields{&OrganSettings::orchLeft, &OrganSettings::orchRight, &OrganSettings::orchOff, wire::organWide::orchLeft,
-                       wire::organWide::orchRight}
+                                            &OrganSettings::extInputOff, wire::organWide::extInputLeft,
+                                            wire::organWide::extInputRight},
+      orchestralFields{&OrganSettings::orchLeft, &OrganSettings::orchRight, &OrganSettings::orchOff,
+                       wire::organWide::orchLeft, wire::organWide::orchRight}
 {
     setSize(width, height);
     setInterceptsMouseClicks(false, true);
@@ -150,7 +151,7 @@ void PositionsPanel::leftMoved(Group& group, const Fields& fields)
             return std::vector<wire::Bytes>{
                 messages::organSetting(fields.leftCommand, static_cast<int>(w), left),
                 messages::organSetting(fields.rightCommand, static_cast<int>(w),
-                                      rightMessageByte(offFlagByte != 0, right))};
+                                       rightMessageByte(offFlagByte != 0, right))};
         });
     context.edits.apply(edit);
     positionsEdited();

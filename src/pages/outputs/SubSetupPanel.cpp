@@ -154,7 +154,10 @@ void SubSetupPanel::subOutputsMoved()
     edit.set(settings.subOutputCount, static_cast<std::uint8_t>(juce::roundToInt(subOutputs.getValue())));
     edit.message(
         [&settings]
-        { return messages::organSetting(wire::organWide::outputCounts, settings.outputCount, settings.subOutputCount); });
+        {
+            return messages::organSetting(wire::organWide::outputCounts, settings.outputCount,
+                                          settings.subOutputCount);
+        });
     context.edits.apply(edit);
 
     fillSubSelector(false);
@@ -187,7 +190,10 @@ void SubSetupPanel::storeFromTo(juce::Slider& slider, int byte, const SubRange& 
     edit.set((*sub)[static_cast<std::size_t>(byte)], static_cast<std::uint8_t>(value - 1));
     edit.message(
         [sub, code = chosenSubCode()]
-        { return messages::organSetting(wire::organWide::subFromTo, code, (*sub)[subByte::from], (*sub)[subByte::to]); });
+        {
+            return messages::organSetting(wire::organWide::subFromTo, code, (*sub)[subByte::from],
+                                          (*sub)[subByte::to]);
+        });
     context.edits.apply(edit);
 }
 
@@ -205,9 +211,10 @@ void SubSetupPanel::crossoverChanged()
     if (frequency >= 0)
         edit.set((*sub)[subByte::lowpass], static_cast<std::uint8_t>(choiceOffset + frequency));
     edit.message(
-        [sub, code] {
+        [sub, code]
+        {
             return messages::organSetting(wire::organWide::subSlopeLowpass, code, (*sub)[subByte::slope],
-                                         (*sub)[subByte::lowpass]);
+                                          (*sub)[subByte::lowpass]);
         });
     context.edits.apply(edit);
 }

@@ -75,8 +75,9 @@ void MainSettingsPanel::createEqualiser()
         knob.onValueChange = [this, band, &knob]
         {
             auto& field = context.model.settings.internalEq[static_cast<std::size_t>(band)];
-            setup::applyFieldEdit(context, field, byteOf(shownInteger(knob), settingOffset),
-                                  [&field, band] { return messages::organSetting(wire::organWide::internalEq, band, field); });
+            setup::applyFieldEdit(
+                context, field, byteOf(shownInteger(knob), settingOffset),
+                [&field, band] { return messages::organSetting(wire::organWide::internalEq, band, field); });
         };
     }
 }
@@ -141,9 +142,13 @@ void MainSettingsPanel::createTuning()
     airConfig.onChange = [this, &settings]
     {
         if (selectedChoiceIndex(airConfig) >= 0)
-            offsetByteChanged(
-                settings.airConfig, selectedChoiceIndex(airConfig),
-                [&settings] { return messages::organSetting(wire::organWide::outputSetting, wire::outputSettingSub::airConfig, settings.airConfig); });
+            offsetByteChanged(settings.airConfig, selectedChoiceIndex(airConfig),
+                              [&settings]
+                              {
+                                  return messages::organSetting(wire::organWide::outputSetting,
+                                                                wire::outputSettingSub::airConfig,
+                                                                settings.airConfig);
+                              });
     };
 
     createOrganByteSlider(pressure, pressureCaption, "Pressure", {700, 350}, 8, &OrganSettings::windPressure,
@@ -159,10 +164,13 @@ void MainSettingsPanel::createConsoleSetup()
     trackerTouch.onChange = [this, &settings]
     {
         if (selectedChoiceIndex(trackerTouch) >= 0)
-            offsetByteChanged(
-                settings.trackerTouch, selectedChoiceIndex(trackerTouch),
-                [&settings]
-                { return messages::organSetting(wire::organWide::consoleSetting, wire::consoleSettingSub::trackerTouch, settings.trackerTouch); });
+            offsetByteChanged(settings.trackerTouch, selectedChoiceIndex(trackerTouch),
+                              [&settings]
+                              {
+                                  return messages::organSetting(wire::organWide::consoleSetting,
+                                                                wire::consoleSettingSub::trackerTouch,
+                                                                settings.trackerTouch);
+                              });
     };
 
     createOrganByteSlider(subLoudness, subLoudnessCaption, "Sub Loud.", {700, 447}, 3,

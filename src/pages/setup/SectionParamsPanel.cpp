@@ -41,9 +41,9 @@ SectionParamsPanel::SectionParamsPanel(EditorContext& editorContext) : context(e
     orchestraVolume.onValueChange = [this]
     {
         auto& level = context.model.settings.orchestraVolume;
-        setup::applyFieldEdit(context, level,
-                              static_cast<std::uint8_t>(dbToLevel(orchestraVolume.getValue())),
-                              [&level] { return messages::organSetting(wire::organWide::orchestraVolume, level); });
+        setup::applyFieldEdit(
+            context, level, static_cast<std::uint8_t>(dbToLevel(orchestraVolume.getValue())),
+            [&level] { return messages::organSetting(wire::organWide::orchestraVolume, level); });
     };
     buildFromModel();
 }

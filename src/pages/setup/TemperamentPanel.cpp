@@ -49,7 +49,8 @@ TemperamentPanel::TemperamentPanel(EditorContext& editorContext) : context(edito
         auto& field = context.model.settings.baseKey;
         if (index >= 0)
             setup::applyFieldEdit(context, field, setup::byteOf(index, settingOffset),
-                                  [&field] { return messages::organSetting(wire::organWide::baseKey, field); });
+                                  [&field]
+                                  { return messages::organSetting(wire::organWide::baseKey, field); });
     };
 
     copyButton.setBounds(720, 62, 110, 30);

@@ -1,7 +1,7 @@
 #include "pages/tuning/KeyBar.h"
 
-#include "platform/Artwork.h"
 #include "pages/tuning/KeyCurveEditing.h"
+#include "platform/Artwork.h"
 
 namespace orvane
 {

@@ -4,8 +4,8 @@
 // value, free-hand strokes drawn as straight lines between two mouse events, break points and the
 // reshaping of the curve around a dragged break point. Plain functions of their inputs.
 
-#include "pages/tuning/CurveTools.h"
 #include "model/OrganModel.h"
+#include "pages/tuning/CurveTools.h"
 
 #include <functional>
 #include <string>

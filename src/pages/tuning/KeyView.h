@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/tuning/CurveTools.h"
 #include "model/OrganModel.h"
+#include "pages/tuning/CurveTools.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

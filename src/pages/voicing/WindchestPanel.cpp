@@ -206,7 +206,8 @@ void WindchestPanel::internalLayoutChosen()
         auto& record = context.model.stops[static_cast<size_t>(target)];
         auto& byte = record.params[windchestByte::internalLayout];
         edit.set(byte, static_cast<std::uint8_t>(layout));
-        edit.message([&record, &byte] { return messages::stopParam(wire::division::internalLayout, record, byte); });
+        edit.message([&record, &byte]
+                     { return messages::stopParam(wire::division::internalLayout, record, byte); });
     }
     context.edits.apply(edit);
 }
@@ -306,9 +307,9 @@ void WindchestPanel::storeWindchest(int stop, std::initializer_list<WindchestByt
         edit.message(
             [&record, &layout, w]
             {
-                return messages::setExternalWindchest(record, w, layout,
-                                                 record.params[static_cast<size_t>(windchestByte::from(w))],
-                                                 record.params[static_cast<size_t>(windchestByte::to(w))]);
+                return messages::setExternalWindchest(
+                    record, w, layout, record.params[static_cast<size_t>(windchestByte::from(w))],
+                    record.params[static_cast<size_t>(windchestByte::to(w))]);
             });
     }
     context.edits.apply(edit);

@@ -38,7 +38,6 @@ public:
     // Shows or hides the routing warning from the model (the outputs page's edits can change it).
     void updateRoutingWarning();
 
-
     juce::Component container;
     juce::ComboBox internalLayout;
     juce::ComboBox externalLayout;
