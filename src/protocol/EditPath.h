@@ -23,7 +23,6 @@ public:
 
     EditPath(OrganModel& model, OrganSender& sender) : model(model), sender(sender) {}
 
-    OrganModel& getModel() { return model; }
     bool isOutputOpen() const { return sender.isOutputOpen(); }
 
     // Writes the edit's new bytes into the model and sends its messages, once.

@@ -105,9 +105,11 @@ shot demo-outputs-sub
 kill -0 "$app_pid" # still running
 
 if [ -n "$LINKED_ORGAN_WINDOW" ]; then
-    kill "$app_pid"
+    # The linked window starts before the editor closes, so that the display always has a client.
     "$LINKED_ORGAN_WINDOW" maximal >"$SHOT_DIR/linked-output.txt" 2>&1 &
-    app_pid=$!
+    linked_pid=$!
+    kill "$app_pid"
+    app_pid=$linked_pid
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "^OrvanePlus Editor - maximal organ\$" | head -n 1)
     sleep 4 # the start-up reset, the link and the download of the largest organ
     setup_tour maximal
