@@ -22,6 +22,8 @@ constexpr std::size_t channelMessageSize = 3;
 // Universal messages, by their byte 3.
 constexpr std::uint8_t generalInformation = 0x06; // the identity reply
 constexpr std::uint8_t fileDump = 0x07;
+constexpr std::uint8_t fileDumpHeader = 0x01;
+constexpr std::uint8_t fileDumpData = 0x02;
 constexpr std::uint8_t firstHandshake = 0x7C; // Wait; then Cancel, NAK, ACK
 constexpr std::uint8_t cancelHandshake = 0x7D;
 constexpr std::size_t identityModelCodeIndex = 8;
@@ -61,7 +63,7 @@ bool isNoteOn(wire::ByteView message)
 } // namespace
 
 IncomingDispatcher::IncomingDispatcher(OrganModel& model, LinkState& link, LinkActions& actions)
-    : model(model), link(link), actions(actions)
+    : model(model), link(link), actions(actions), fileReceiver(actions)
 {
 }
 
@@ -160,7 +162,7 @@ void IncomingDispatcher::handleSysEx(wire::ByteView message)
                 handleReplyCode(payload[1], payload, model, link, actions);
         }
         else if (universal)
-            handleUniversalHandshake(body);
+            handleUniversalMessage(stored);
         else if (organ && !organWide)
             handleDivisionMessage(body);
         else if (organ)
@@ -192,11 +194,21 @@ void IncomingDispatcher::handleIdentityReply(wire::ByteView body)
     requestDownload(model, actions);
 }
 
-void IncomingDispatcher::handleUniversalHandshake(wire::ByteView body)
+void IncomingDispatcher::handleUniversalMessage(wire::ByteView message)
 {
+    const wire::ByteView body = withoutEnd(message);
     const std::uint8_t subId = body[wire::commandIndex];
-    // File dumps sent by the organ are not taken in; other universal messages are not used.
-    if (subId == fileDump || subId < firstHandshake)
+    if (subId == fileDump)
+    {
+        const std::uint8_t kind = byteAt(body, wire::payloadIndex);
+        if (kind == fileDumpHeader)
+            fileReceiver.takeHeader(message);
+        else if (kind == fileDumpData)
+            fileReceiver.takePacket(message);
+        return;
+    }
+    // Other universal messages than the handshakes (the end of file among them) are not used.
+    if (subId < firstHandshake)
         return;
 
     const bool hasPacket = body.size() > wire::payloadIndex;

@@ -1,8 +1,9 @@
 #include "protocol/MessageCatalogue.h"
 
-#include "protocol/Codecs.h"
-#include "protocol/SysExFrame.h"
 #include "model/ProductIdentity.h"
+#include "protocol/Codecs.h"
+#include "protocol/FileDump.h"
+#include "protocol/SysExFrame.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -15,6 +16,10 @@ constexpr std::uint8_t identityRequestSubId = 0x01;
 constexpr std::uint8_t identityReplySubId = 0x02;
 constexpr std::uint8_t generalInformation = 0x06;
 constexpr std::uint8_t endOfFileCode = 0x7B;
+constexpr std::uint8_t fileDump = 0x07;
+constexpr std::uint8_t dumpHeader = 0x01;
+constexpr std::uint8_t dumpData = 0x02;
+constexpr std::uint8_t dumpFormat = 0x01;
 
 constexpr std::uint8_t noteOnStatus = 0x90;
 constexpr std::uint8_t noteOffStatus = 0x80;
@@ -122,6 +127,35 @@ wire::Bytes handshake(HandshakeCode code, int packet)
 wire::Bytes endOfFile()
 {
     return wire::universalMessage({endOfFileCode, 0x00});
+}
+
+wire::Bytes fileDumpHeader(const FileTypeTag& typeTag, std::uint32_t size, std::string_view name)
+{
+    wire::Bytes message = wire::beginUniversalMessage({fileDump, dumpHeader, dumpFormat});
+    for (const std::uint8_t byte : typeTag)
+        message.push_back(data(byte));
+    if (!wire::appendSeptets(message, size, wire::fileLengthGroups))
+        return {};
+    const std::string_view stem = name.substr(0, std::min(name.find('.'), maxDumpNameLength));
+    for (const char c : stem)
+        message.push_back(static_cast<unsigned char>(c) <= 0x7F ? static_cast<std::uint8_t>(c) : '_');
+    wire::endSysEx(message);
+    return message;
+}
+
+wire::Bytes fileDumpData(int packet, wire::ByteView raw)
+{
+    if (raw.empty() || raw.size() > wire::maxPacketBytes)
+        return {};
+    wire::Bytes message = wire::beginUniversalMessage({fileDump, dumpData});
+    message.push_back(static_cast<std::uint8_t>(packet & 0x7F));
+    const std::size_t length = wire::encodedSize(raw.size()) - 1;
+    message.push_back(static_cast<std::uint8_t>(length & 0x7F));
+    message.push_back(static_cast<std::uint8_t>(length >> 7));
+    wire::appendGroups(message, raw);
+    message.push_back(wire::xorChecksum(wire::ByteView(message).from(1)));
+    wire::endSysEx(message);
+    return message;
 }
 
 // ---- Channel messages ----------------------------------------------------------------------------
