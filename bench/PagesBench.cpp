@@ -1,3 +1,4 @@
+#include "SilentAlerts.h"
 #include "app/MainComponent.h"
 #include "platform/JuceMidiPorts.h"
 #include "sim/OrganDescription.h"
@@ -8,18 +9,12 @@ namespace orvane
 {
 namespace
 {
-class SilentAlerts : public Alerts
-{
-public:
-    void show(const AlertRequest&, ResultHandler) override {}
-    void closeCurrent() override {}
-};
-
 // A main component holding the largest organ as if it had just been downloaded.
 std::unique_ptr<MainComponent> editorWithMaximalOrgan(const juce::File& documents)
 {
     MainComponent::Environment environment;
-    environment.makeAlerts = [](juce::LookAndFeel&, juce::Component&) { return std::make_unique<SilentAlerts>(); };
+    environment.makeAlerts = [](juce::LookAndFeel&, juce::Component&)
+    { return std::make_unique<SilentAlerts>(); };
     environment.ports = std::make_shared<JuceMidiPorts>();
     environment.tuning.documentsFolder = documents;
     auto editor = std::make_unique<MainComponent>(std::move(environment));
@@ -53,7 +48,8 @@ void BM_RefreshAllMaximalOrgan(benchmark::State& state)
     editor->buildPages();
     for (auto _ : state)
         editor->refreshAll();
-    state.counters["stops"] = editor->getHeader().stopSelector.getNumItems(); // all of them, or the figure means nothing
+    state.counters["stops"] =
+        editor->getHeader().stopSelector.getNumItems(); // all of them, or the figure means nothing
 }
 BENCHMARK(BM_RefreshAllMaximalOrgan)->Unit(benchmark::kMillisecond);
 } // namespace
