@@ -11,8 +11,9 @@ namespace orvane
 // Decides what the editor does with the link's events, on the message thread and in the order
 // they were posted: the end of a download (asked for again while its stop count is wrong), model
 // changes (one refresh for all that came before it), the organ's requests to show a stop or a
-// page, console stops and notes, a cancelled transfer, and, when no organ is found, the user's
-// choice between Retry, Demo and Cancel.
+// page, console stops and notes, and, when no organ is found, the user's choice between Retry,
+// Demo and Cancel. While the organ changes its pipe set the editor waits, with a progress alert,
+// for the new configuration.
 class LinkController : public juce::MessageListener, public OrganLink::Listener
 {
 public:
@@ -34,6 +35,8 @@ public:
         virtual void showStopSwitched(int stop) = 0;
         // A download or a transfer is over: the editor takes input again.
         virtual void enableInput() = 0;
+        // The editor takes no input while the organ works (a pipe set change).
+        virtual void disableInput() = 0;
     };
 
     LinkController(OrganLink& link, EditorContext& context, CustomMidiKeyboardComponent& keyboard,
@@ -58,13 +61,17 @@ private:
     // The organ's requests to show a stop or a page are ignored while a voicing sub-page is open.
     bool isTabPageShown() const;
     void stopSwitchedOnConsole(int stop, bool on);
-    void cancelTransfer();
+    void pipeSetChangeStarted();
+    // The new configuration has arrived (loaded) or the link went down (not loaded).
+    void pipeSetChangeEnded(bool loaded);
 
     OrganLink& link;
     EditorContext& context;
     CustomMidiKeyboardComponent& keyboard;
     Editor& editor;
     bool modelChangedPending = false;
+    bool pipeSetChangePending = false;
+    Subscription pipeSetChangeSubscription;
 
     JUCE_DECLARE_NON_COPYABLE(LinkController)
 };

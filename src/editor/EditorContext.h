@@ -35,6 +35,8 @@ struct EditorContext
     EditorHub& hub;
     // The news the pages give one another (they never call one another).
     EditorTopics topics{};
+    // Where the file choosers start: the user's home folder until a file to load has been chosen.
+    juce::File lastFolder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
 
     // The stop chosen in the stop selector, or -1.
     int currentStop() const { return header.currentStop(); }

@@ -47,7 +47,11 @@ void UploadTransfer::tick()
 
 void UploadTransfer::organMessageHandled()
 {
-    if (active && link.uploadReply != uploadReply::none)
+    if (!active || running || link.uploadReply == uploadReply::none)
+        return;
+    if (link.uploadReply == uploadReply::cancel)
+        takeReply(); // the organ may cancel whatever the transfer waits for
+    else
         run();
 }
 

@@ -57,7 +57,8 @@ public:
 
     // One tick of the transfer's timer.
     void tick();
-    // The link has handled a message from the organ; a handshake reply moves the transfer on.
+    // The link has handled a message from the organ; a handshake reply moves the transfer on, a
+    // Cancel ends it at any step.
     void organMessageHandled();
     // Ends a running transfer for this reason; the organ is sent the Cancel handshake unless the link
     // is lost. Nothing happens when no transfer runs.

@@ -212,6 +212,18 @@ TEST(UploadTransfer, TheOrgansRepliesWhileAPacketWaits)
     }
 }
 
+TEST(UploadTransfer, TheOrganMayCancelBeforeItAllowedTheUpload)
+{
+    DispatchedUpload upload;
+    upload.transfer.start(midiSong(10), UploadStart::afterPermission);
+    upload.takeSent();
+    upload.organSays(handshake(0x7D, 0x1F));
+    EXPECT_FALSE(upload.transfer.isActive());
+    EXPECT_EQ(upload.transfer.end(), UploadEnd::cancelledByOrgan);
+    EXPECT_EQ(upload.takeSent(), (std::vector<Bytes>{cancel}));
+    EXPECT_EQ(upload.actions.warnings.size(), 1u) << "the organ's reason";
+}
+
 TEST(UploadTransfer, AHeaderRefusedWithNakGoesAgain)
 {
     DispatchedUpload upload;

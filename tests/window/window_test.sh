@@ -48,6 +48,8 @@ echo "screenshot: $SHOT_DIR/main-window.png"
 # A tour of the demo organ: link with no organ present, answer "Demo", visit the pages.
 click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; sleep 0.4; }
 shot() { import -window "$window" "$SHOT_DIR/$1.png"; echo "screenshot: $SHOT_DIR/$1.png"; }
+# An alert is a window of its own above the editor: the screen shows both.
+shot_screen() { import -window root "$SHOT_DIR/$1.png"; echo "screenshot: $SHOT_DIR/$1.png"; }
 
 # The component is enabled two seconds after the start-up reset; on a busy machine a click may still
 # find it disabled, so the link is clicked again until the alert answers.
@@ -94,6 +96,16 @@ setup_tour() {
     shot "$prefix-setup-section-params-end"
 }
 setup_tour demo
+
+# The TOOLS page, and its organ information.
+click 960 39 # TOOLS
+shot demo-tools
+click 470 248 # Info
+info=$(timeout 10 xdotool search --sync --onlyvisible --name "^Organ Info\$" | head -n 1) ||
+    { echo "FAIL: \"Info\" showed no organ information" >&2; exit 1; }
+shot_screen demo-tools-organ-info
+xdotool windowfocus --sync "$info" key Return
+sleep 0.3
 kill -0 "$app_pid" # still running
 
 if [ -n "$LINKED_ORGAN_WINDOW" ]; then
