@@ -42,8 +42,7 @@ void TransferController::timerCallback()
     progress.sent = upload.bytesAcknowledged();
     progress.total = upload.size();
     progress.seconds = clock() - startedAt;
-    progress.organShare = link.getState().uploadProgress;
-    alerts.updateProgress(progress.organShare, uploadProgressText(progress));
+    alerts.updateProgress(link.getState().uploadProgress, uploadProgressText(progress));
 }
 
 void TransferController::uploadEnded(const UploadTransfer& upload)

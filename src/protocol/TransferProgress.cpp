@@ -39,17 +39,15 @@ std::string byteCountText(double bytes)
 
 std::string uploadProgressText(const UploadProgress& progress)
 {
-    const long percent = std::lround(std::clamp(progress.organShare, 0.0, 1.0) * 100.0);
-    std::string text = std::to_string(percent) + "% stored by the organ - " +
-                       byteCountText(static_cast<double>(progress.sent)) + " of " +
+    std::string text = byteCountText(static_cast<double>(progress.sent)) + " of " +
                        byteCountText(static_cast<double>(progress.total)) + " sent";
     if (progress.seconds < shortestMeasuredSeconds || progress.sent == 0)
         return text;
     const double rate = static_cast<double>(progress.sent) / progress.seconds;
-    text += " - " + byteCountText(rate) + "/s";
+    text += "\n" + byteCountText(rate) + "/s";
     if (progress.sent < progress.total)
         text +=
-            " - about " + durationText(static_cast<double>(progress.total - progress.sent) / rate) + " left";
+            ", about " + durationText(static_cast<double>(progress.total - progress.sent) / rate) + " left";
     return text;
 }
 

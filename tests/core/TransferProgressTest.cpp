@@ -6,20 +6,18 @@ namespace orvane::test
 {
 namespace
 {
-TEST(TransferProgress, UploadLineTellsSharesBytesRateAndTimeLeft)
+TEST(TransferProgress, UploadLinesTellBytesRateAndTimeLeft)
 {
     const struct
     {
         UploadProgress progress;
         const char* text;
     } cases[] = {
-        {{0, 1000, 0.0, 0.0}, "0% stored by the organ - 0 bytes of 1000 bytes sent"},
-        {{448, 1048576, 0.2, 0.0}, "0% stored by the organ - 448 bytes of 1.0 MB sent"},
-        {{524288, 1048576, 2.0, 0.5},
-         "50% stored by the organ - 512.0 KB of 1.0 MB sent - 256.0 KB/s - about 2 s left"},
-        {{10240, 1024000, 10.0, 0.01},
-         "1% stored by the organ - 10.0 KB of 1000.0 KB sent - 1.0 KB/s - about 16 min 30 s left"},
-        {{1000, 1000, 4.0, 1.27}, "100% stored by the organ - 1000 bytes of 1000 bytes sent - 250 bytes/s"},
+        {{0, 1000, 0.0}, "0 bytes of 1000 bytes sent"},
+        {{448, 1048576, 0.2}, "448 bytes of 1.0 MB sent"},
+        {{524288, 1048576, 2.0}, "512.0 KB of 1.0 MB sent\n256.0 KB/s, about 2 s left"},
+        {{10240, 1024000, 10.0}, "10.0 KB of 1000.0 KB sent\n1.0 KB/s, about 16 min 30 s left"},
+        {{1000, 1000, 4.0}, "1000 bytes of 1000 bytes sent\n250 bytes/s"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(uploadProgressText(c.progress), c.text);

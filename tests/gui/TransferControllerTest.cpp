@@ -36,13 +36,13 @@ TEST_F(TransferControllerTest, TheProgressWindowFollowsTheUploadUntilTheUserCanc
     EXPECT_TRUE(alerts.progress.showsBar);
     EXPECT_EQ(alerts.progress.cancelButton, "Cancel");
     EXPECT_FALSE(editor.isEnabled());
-    EXPECT_EQ(alerts.progressDetail, "0% stored by the organ - 0 bytes of 1000 bytes sent");
+    EXPECT_EQ(alerts.progressDetail, "0 bytes of 1000 bytes sent");
 
     link.getState().uploadProgress = 0.5; // the organ's report
     now += 2.0;
     transfers.timerCallback();
     EXPECT_DOUBLE_EQ(alerts.progressFraction, 0.5);
-    EXPECT_EQ(alerts.progressDetail, "50% stored by the organ - 0 bytes of 1000 bytes sent");
+    EXPECT_EQ(alerts.progressDetail, "0 bytes of 1000 bytes sent") << "the organ's share is on the bar";
 
     transfers.startUpload(song(5), UploadStart::immediately);
     EXPECT_EQ(alerts.progressShown, 1) << "one upload at a time";

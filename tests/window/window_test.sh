@@ -115,5 +115,41 @@ if [ -n "$LINKED_ORGAN_WINDOW" ]; then
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "^OrvanePlus Editor - maximal organ\$" | head -n 1)
     sleep 4 # the start-up reset, the link and the download of the largest organ
     setup_tour maximal
+    # The TOOLS page of an organ with ten pipe sets, their list open.
+    click 960 39 # TOOLS
+    shot maximal-tools
+    click 470 188 # the pipe set selector
+    shot_screen maximal-tools-pipe-sets
+    xdotool key Escape
+    sleep 0.3
+    kill -0 "$app_pid"
+    kill "$app_pid"
+
+    # Long transfers, with the organ slowed down: the largest organ's configuration arriving, and
+    # a 1 MB song on its way into the organ.
+    "$LINKED_ORGAN_WINDOW" maximal slow-download >"$SHOT_DIR/linked-output.txt" 2>&1 &
+    app_pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^OrvanePlus Editor - maximal organ\$" | head -n 1)
+    sleep 4
+    shot maximal-download-progress
+    kill "$app_pid"
+
+    "$LINKED_ORGAN_WINDOW" demo slow-upload >"$SHOT_DIR/linked-output.txt" 2>&1 &
+    app_pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^OrvanePlus Editor - demo-like organ\$" | head -n 1)
+    progress=$(timeout 30 xdotool search --sync --onlyvisible --name "^Loading File to Organ\$" | head -n 1) ||
+        { echo "FAIL: the upload showed no progress window" >&2; exit 1; }
+    sleep 3
+    shot_screen demo-upload-progress
+    xdotool windowfocus --sync "$progress" key Return # "Cancel"
+    for _ in $(seq 30); do
+        xdotool search --onlyvisible --name "^Loading File to Organ\$" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    if xdotool search --onlyvisible --name "^Loading File to Organ\$" >/dev/null 2>&1; then
+        echo "FAIL: \"Cancel\" did not close the progress window" >&2
+        exit 1
+    fi
+    shot demo-upload-cancelled
     kill -0 "$app_pid"
 fi
