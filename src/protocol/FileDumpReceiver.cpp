@@ -21,29 +21,17 @@ constexpr std::size_t minimumPacketSize = 8;
 constexpr int damagedPacketsRetried = 3;
 
 const char* const receiveErrorTitle = "File Receive Error!";
-
-// The message without a closing F7.
-wire::ByteView withoutEnd(wire::ByteView message)
-{
-    const bool closed = !message.empty() && message[message.size() - 1] == wire::sysExEnd;
-    return closed ? message.first(message.size() - 1) : message;
-}
-
-std::uint8_t byteAt(wire::ByteView bytes, std::size_t index)
-{
-    return index < bytes.size() ? bytes[index] : 0;
-}
 } // namespace
 
 void FileDumpReceiver::takeHeader(wire::ByteView message)
 {
-    const wire::ByteView body = withoutEnd(message);
+    const wire::ByteView body = wire::withoutEnd(message);
     received = {};
     for (std::size_t i = 0; i < received.typeTag.size(); ++i)
-        received.typeTag[i] = byteAt(body, tagIndex + i);
+        received.typeTag[i] = wire::byteAt(body, tagIndex + i);
     std::uint8_t size[wire::fileLengthGroups]{};
     for (std::size_t i = 0; i < wire::fileLengthGroups; ++i)
-        size[i] = byteAt(body, sizeIndex + i);
+        size[i] = wire::byteAt(body, sizeIndex + i);
     received.announcedSize = wire::decodeSeptets(size, wire::fileLengthGroups).value_or(0);
     const wire::ByteView name = body.from(nameIndex);
     received.name.assign(name.begin(), name.end());
@@ -60,9 +48,9 @@ void FileDumpReceiver::takePacket(wire::ByteView message)
         reply(messages::HandshakeCode::cancel, 0);
         return;
     }
-    const wire::ByteView body = withoutEnd(message);
-    const int packet = byteAt(body, packetIndex);
-    const int count = byteAt(body, countIndex);
+    const wire::ByteView body = wire::withoutEnd(message);
+    const int packet = wire::byteAt(body, packetIndex);
+    const int count = wire::byteAt(body, countIndex);
     const std::size_t rawSize = static_cast<std::size_t>(count - count / 8);
     const bool intact = body.size() >= minimumPacketSize &&
                         wire::xorChecksum(body.first(body.size() - 1).from(1)) == body[body.size() - 1];

@@ -37,19 +37,6 @@ constexpr std::uint8_t tremulantCommand = 0x5E;
 constexpr std::uint8_t sectionSettingCommand = 0x69;
 constexpr std::uint8_t showVoicingFlag = 1;
 
-// The message up to its closing F7: the bytes that may hold fields.
-wire::ByteView withoutEnd(wire::ByteView message)
-{
-    const bool closed = !message.empty() && message[message.size() - 1] == wire::sysExEnd;
-    return closed ? message.first(message.size() - 1) : message;
-}
-
-// The byte at index, or 0 when the message ends before it.
-std::uint8_t byteAt(wire::ByteView bytes, std::size_t index)
-{
-    return index < bytes.size() ? bytes[index] : 0;
-}
-
 bool isNoteMessage(std::uint8_t status)
 {
     const auto kind = status & statusKindMask;
@@ -141,7 +128,7 @@ void IncomingDispatcher::handleSysEx(wire::ByteView message)
         return;
 
     const wire::ByteView stored = buffer.message();
-    const wire::ByteView body = withoutEnd(stored);
+    const wire::ByteView body = wire::withoutEnd(stored);
     if (body.size() > wire::commandIndex)
     {
         const std::uint8_t family = body[wire::familyIndex];
@@ -154,7 +141,7 @@ void IncomingDispatcher::handleSysEx(wire::ByteView message)
         if (universal && command == generalInformation)
             handleIdentityReply(body);
         else if (organ && organWide && command == configurationCommand &&
-                 byteAt(body, wire::payloadIndex) == replyCodeMarker)
+                 wire::byteAt(body, wire::payloadIndex) == replyCodeMarker)
         {
             // Payload: the marker, the code, then the code's own data.
             const wire::ByteView payload = wire::organPayload(stored);
@@ -180,9 +167,9 @@ void IncomingDispatcher::handleIdentityReply(wire::ByteView body)
     // missing bytes as 0, so one without a version is refused like an old firmware.
     auto& info = model.info;
     for (std::size_t i = 0; i < info.modelCode.size(); ++i)
-        info.modelCode[i] = byteAt(body, identityModelCodeIndex + i);
+        info.modelCode[i] = wire::byteAt(body, identityModelCodeIndex + i);
     for (std::size_t i = 0; i < info.osVersion.size(); ++i)
-        info.osVersion[i] = byteAt(body, identityVersionIndex + i);
+        info.osVersion[i] = wire::byteAt(body, identityVersionIndex + i);
 
     const wire::ByteView version(info.osVersion.data(), info.osVersion.size());
     if (!isFirmwareSupported(version))
@@ -196,11 +183,11 @@ void IncomingDispatcher::handleIdentityReply(wire::ByteView body)
 
 void IncomingDispatcher::handleUniversalMessage(wire::ByteView message)
 {
-    const wire::ByteView body = withoutEnd(message);
+    const wire::ByteView body = wire::withoutEnd(message);
     const std::uint8_t subId = body[wire::commandIndex];
     if (subId == fileDump)
     {
-        const std::uint8_t kind = byteAt(body, wire::payloadIndex);
+        const std::uint8_t kind = wire::byteAt(body, wire::payloadIndex);
         if (kind == fileDumpHeader)
             fileReceiver.takeHeader(message);
         else if (kind == fileDumpData)
@@ -212,7 +199,7 @@ void IncomingDispatcher::handleUniversalMessage(wire::ByteView message)
         return;
 
     const bool hasPacket = body.size() > wire::payloadIndex;
-    const std::uint8_t packet = byteAt(body, wire::payloadIndex);
+    const std::uint8_t packet = wire::byteAt(body, wire::payloadIndex);
     link.uploadReply = subId - firstHandshake;
     link.uploadReplyPacket = packet;
     if (subId != cancelHandshake)
@@ -299,7 +286,7 @@ void IncomingDispatcher::handleSectionSetting(int section, wire::ByteView payloa
     auto& settings = model.settings.sectionSettings[static_cast<std::size_t>(section)];
     const std::uint8_t x = payload[1];
     const bool hasY = payload.size() >= 3;
-    const std::uint8_t y = byteAt(payload, 2);
+    const std::uint8_t y = wire::byteAt(payload, 2);
     switch (payload[0])
     {
     case 0:

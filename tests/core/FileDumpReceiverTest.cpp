@@ -1,4 +1,5 @@
 #include "DispatcherTestSupport.h"
+#include "FileDumpPackets.h"
 
 namespace orvane::test
 {
@@ -21,21 +22,8 @@ Bytes dumpPacket(int packet, const Bytes& raw)
 {
     Bytes m{0xF0, 0x7E, 0x7F, 0x07, 0x02, static_cast<std::uint8_t>(packet)};
     m.push_back(static_cast<std::uint8_t>(raw.size() + (raw.size() + 6) / 7 - 1));
-    for (std::size_t group = 0; group < raw.size(); group += 7)
-    {
-        const std::size_t count = std::min<std::size_t>(7, raw.size() - group);
-        std::uint8_t top = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            top = static_cast<std::uint8_t>(top | ((raw[group + i] >> 7) << (6 - i)));
-        m.push_back(top);
-        for (std::size_t i = 0; i < count; ++i)
-            m.push_back(raw[group + i] & 0x7F);
-    }
-    std::uint8_t sum = 0;
-    for (std::size_t i = 1; i < m.size(); ++i)
-        sum ^= m[i];
-    m.push_back(sum);
-    m.push_back(0xF7);
+    appendGroupsByHand(m, raw);
+    appendChecksumAndEnd(m);
     return m;
 }
 

@@ -1,7 +1,8 @@
 #include "sim/VirtualOrgan.h"
+#include "FileDumpPackets.h"
+#include "model/OrganModel.h"
 #include "protocol/Codecs.h"
 #include "protocol/SysExFrame.h"
-#include "model/OrganModel.h"
 #include "sim/ConsoleCommands.h"
 #include "sim/OrganDescription.h"
 
@@ -590,21 +591,8 @@ Bytes dataPacket(std::uint8_t packet, const Bytes& raw)
     const std::size_t length = raw.size() + (raw.size() + 6) / 7 - 1;
     m.push_back(static_cast<std::uint8_t>(length & 0x7F));
     m.push_back(static_cast<std::uint8_t>(length >> 7));
-    for (std::size_t group = 0; group < raw.size(); group += 7)
-    {
-        std::uint8_t top = 0;
-        const std::size_t count = std::min<std::size_t>(7, raw.size() - group);
-        for (std::size_t i = 0; i < count; ++i)
-            top = static_cast<std::uint8_t>(top | ((raw[group + i] >> 7) << (6 - i)));
-        m.push_back(top);
-        for (std::size_t i = 0; i < count; ++i)
-            m.push_back(raw[group + i] & 0x7F);
-    }
-    std::uint8_t sum = 0;
-    for (std::size_t i = 1; i < m.size(); ++i)
-        sum ^= m[i];
-    m.push_back(sum);
-    m.push_back(0xF7);
+    appendGroupsByHand(m, raw);
+    appendChecksumAndEnd(m);
     return m;
 }
 

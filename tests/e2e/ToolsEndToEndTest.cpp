@@ -1,5 +1,6 @@
 #include "LinkedEditor.h"
 #include "ModelComparison.h"
+#include "TestFolder.h"
 #include "pages/tools/ToolsPage.h"
 #include "sim/OrganDescription.h"
 
@@ -34,17 +35,7 @@ Bytes randomBytes(std::size_t count, unsigned seed)
 class ToolsEndToEnd : public ::testing::Test
 {
 protected:
-    ToolsEndToEnd() { folder.createDirectory(); }
-    ~ToolsEndToEnd() override { folder.deleteRecursively(); }
-
-    juce::File fileWith(const juce::String& name, const Bytes& bytes)
-    {
-        const juce::File file = folder.getChildFile(name);
-        file.deleteFile();
-        file.create();
-        file.appendData(bytes.data(), bytes.size());
-        return file;
-    }
+    juce::File fileWith(const juce::String& name, const Bytes& bytes) { return files.fileWith(name, bytes); }
 
     // "Browse" on the TOOLS page and the file chosen, as the user does it.
     void choose(LinkedEditor& linked, const juce::File& file)
@@ -90,7 +81,7 @@ protected:
             [](const Bytes& m) { return m.size() > 5 && m[1] == 0x7E && m[3] == 0x07 && m[4] == 0x02; }));
     }
 
-    juce::File folder = juce::File::createTempFile("uploads");
+    testing::TestFolder files;
 };
 
 bool isSuccess(const testing::RecordingAlerts::Shown& shown)

@@ -3,6 +3,7 @@
 #include "PageFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestEnvironment.h"
+#include "TestFolder.h"
 #include "pages/tools/VoicingExport.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +42,9 @@ class ToolsPageTest : public ::testing::Test
 protected:
     ToolsPageTest()
     {
-        folder.createDirectory();
         fixture.hub.pageMode = toolsPage;
         page.setBounds(0, 0, 1024, 620);
     }
-    ~ToolsPageTest() override { folder.deleteRecursively(); }
 
     OrganModel& model() { return *fixture.model; }
     const std::vector<Bytes>& sent() const { return fixture.sink.sent; }
@@ -56,14 +55,7 @@ protected:
         testing::deliverPostedMessages();
     }
 
-    juce::File fileWith(const juce::String& name, const Bytes& bytes)
-    {
-        const juce::File file = folder.getChildFile(name);
-        file.deleteFile();
-        file.create();
-        file.appendData(bytes.data(), bytes.size());
-        return file;
-    }
+    juce::File fileWith(const juce::String& name, const Bytes& bytes) { return files.fileWith(name, bytes); }
 
     // Browse, then the user picks the file.
     void upload(const juce::File& file)
@@ -90,7 +82,8 @@ protected:
     }
 
     testing::PageFixture fixture;
-    juce::File folder = juce::File::createTempFile("tools-page");
+    testing::TestFolder files;
+    const juce::File& folder = files.get();
     std::shared_ptr<testing::ScriptedFileDialogs> dialogs = std::make_shared<testing::ScriptedFileDialogs>();
     std::shared_ptr<testing::ScriptedReverbPresetPrompt> prompt =
         std::make_shared<testing::ScriptedReverbPresetPrompt>();
