@@ -596,6 +596,32 @@ Bytes dataPacket(std::uint8_t packet, const Bytes& raw)
     return m;
 }
 
+TEST(VirtualOrganUpload, UploadFaultsAreSwitchedFromTheConsole)
+{
+    Link link(demoLikeOrgan());
+    const auto& faults = link.organ.uploadFaults();
+    runConsoleCommand(link.organ, "upload nak 25");
+    runConsoleCommand(link.organ, "upload wait 3 4");
+    runConsoleCommand(link.organ, "upload cancel 5 0x0B");
+    runConsoleCommand(link.organ, "upload silent 6");
+    runConsoleCommand(link.organ, "upload wrongack 7");
+    runConsoleCommand(link.organ, "upload refuse 0x1F");
+    EXPECT_DOUBLE_EQ(faults.nakProbability, 0.25);
+    EXPECT_EQ(std::tie(faults.waitBurstEvery, faults.waitBurstLength, faults.cancelAfterPackets,
+                       faults.silentAfterPackets, faults.wrongAckAtPacket),
+              std::make_tuple(3, 4, 5, 6, 7));
+    EXPECT_EQ(faults.cancelCode, 0x0B);
+    EXPECT_EQ(faults.refusal, std::optional<std::uint8_t>(0x1F));
+    EXPECT_EQ(link.exchange({0xF0, 0x31, 0x2F, 0x00, 0x7D, 0xF7}),
+              (std::vector<Bytes>{{0xF0, 0x31, 0x2F, 0x01, 0x7B, 0x1F, 0xF7}}))
+        << "a refused upload request";
+    EXPECT_FALSE(runConsoleCommand(link.organ, "upload sometimes").answer.rfind("ok", 0) == 0);
+
+    runConsoleCommand(link.organ, "upload ok");
+    EXPECT_EQ(faults.cancelAfterPackets, 0);
+    EXPECT_FALSE(faults.refusal);
+}
+
 TEST(VirtualOrganUpload, TakesAFileDumpWithHandshakes)
 {
     Link link(demoLikeOrgan());
