@@ -155,12 +155,30 @@ void LinkController::pipeSetChangeStarted()
     pipeSetChangePending = true;
     context.alerts.showProgress({"Pipe Set", "Changing Pipe Set, please wait...", false, {}});
     editor.disableInput();
+    startTimer(pipeSetAnswerMs);
+}
+
+void LinkController::timerCallback()
+{
+    if (context.model.download.downloading)
+        return; // the configuration is on its way
+    stopTimer();
+    if (!pipeSetChangePending)
+        return;
+    pipeSetChangeEnded(false);
+    context.alerts.show({"Pipe Set",
+                         "The organ did not send the configuration of the chosen pipe set.\nThe editor asks "
+                         "the organ for the configuration it uses now.",
+                         {},
+                         juce::MessageBoxIconType::WarningIcon});
+    link.getSender().requestConfiguration();
 }
 
 void LinkController::pipeSetChangeEnded(bool loaded)
 {
     if (!std::exchange(pipeSetChangePending, false))
         return;
+    stopTimer();
     context.alerts.closeProgress();
     editor.enableInput();
     if (loaded)

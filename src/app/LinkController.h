@@ -13,10 +13,13 @@ namespace orvane
 // changes (one refresh for all that came before it), the organ's requests to show a stop or a
 // page, console stops and notes, and, when no organ is found, the user's choice between Retry,
 // Demo and Cancel. While the organ changes its pipe set the editor waits, with a progress alert,
-// for the new configuration.
-class LinkController : public juce::MessageListener, public OrganLink::Listener
+// for the new configuration (not forever: an organ that does not answer is told about).
+class LinkController : public juce::MessageListener, public OrganLink::Listener, private juce::Timer
 {
 public:
+    // How long the organ may take to start sending the configuration of a new pipe set.
+    static constexpr int pipeSetAnswerMs = 15000;
+
     // What the controller asks of the editor window it serves.
     class Editor
     {
@@ -54,6 +57,10 @@ public:
 
     // The last step of every configuration download (and of loading the demo organ).
     void finishDownload();
+
+    // The wait for a new pipe set's configuration: while no download runs when it fires, the organ
+    // has not answered, and the editor stops waiting and asks for the configuration the organ has.
+    void timerCallback() override;
 
 private:
     void organNotFoundAnswered(int chosenButton);

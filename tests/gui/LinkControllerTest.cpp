@@ -95,6 +95,22 @@ TEST_F(LinkControllerTest, APipeSetChangeWaitsForTheNewConfigurationAndNamesTheS
     EXPECT_EQ(fixture.alerts.shown.size(), alertsShown);
 }
 
+TEST_F(LinkControllerTest, AnOrganThatDoesNotAnswerAPipeSetChangeIsNotWaitedForForever)
+{
+    fixture.context.topics.pipeSetChangeStarted.publish();
+    fixture.model->download.downloading = true;
+    controller.timerCallback();
+    EXPECT_TRUE(fixture.alerts.progressOpen) << "a configuration on its way is waited for";
+
+    fixture.model->download.downloading = false;
+    controller.timerCallback();
+    EXPECT_FALSE(fixture.alerts.progressOpen);
+    EXPECT_TRUE(editor.inputEnabled);
+    ASSERT_EQ(fixture.alerts.shown.size(), 1u);
+    EXPECT_EQ(fixture.alerts.last().title, "Pipe Set");
+    EXPECT_EQ(fixture.alerts.last().icon, juce::MessageBoxIconType::WarningIcon);
+}
+
 TEST_F(LinkControllerTest, APipeSetChangeEndsWithoutANameWhenTheLinkFails)
 {
     fixture.context.topics.pipeSetChangeStarted.publish();
