@@ -126,6 +126,19 @@ TEST_F(ToolsPageTest, SixRowsOfCaptionAndControl)
     EXPECT_EQ(page.browseButton.getButtonText(), "Browse");
 }
 
+TEST_F(ToolsPageTest, KeyViewTogglesStartOffAndKeepTheUsersChoiceThroughANewDownload)
+{
+    EXPECT_FALSE(page.keyView.zoomButton.getToggleState());
+    EXPECT_FALSE(page.keyView.extendedRangeButton.getToggleState());
+    bool zoomed = false;
+    auto subscription = fixture.context.topics.keyboardZoomChosen.subscribe([&](bool on) { zoomed = on; });
+    click(page.keyView.zoomButton);
+    EXPECT_TRUE(zoomed);
+    page.buildFromModel();
+    EXPECT_TRUE(page.keyView.zoomButton.getToggleState())
+        << "the keyboard stays zoomed, and so does its toggle";
+}
+
 TEST_F(ToolsPageTest, PipeSetsListedUnderTheirHeadingWithAnEmptySetDisabled)
 {
     givePipeSets();

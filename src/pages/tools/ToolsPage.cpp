@@ -91,8 +91,8 @@ ToolsPage::~ToolsPage() = default;
 
 void ToolsPage::buildFromModel()
 {
-    keyView.zoomButton.setToggleState(false, juce::dontSendNotification);
-    keyView.extendedRangeButton.setToggleState(false, juce::dontSendNotification);
+    // The KEY VIEW toggles are the user's view of the keyboard, not organ data: they start off with
+    // the page and keep what the user chose through later downloads, as the keyboard does.
     fillPipeSets();
     midiInput.fill();
 }
