@@ -184,6 +184,8 @@ void OrganLink::chooseExternalInput(int index)
 {
     externalInput = nullptr;
     state.externalInputIndex = -1;
+    if (index < 0)
+        return;
     const auto names = ports.inputNames();
     if (!juce::isPositiveAndBelow(index, names.size()) || isOrganPortName(names[index]))
         return;

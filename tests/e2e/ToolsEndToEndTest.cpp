@@ -261,6 +261,12 @@ TEST_F(ToolsEndToEnd, NotesFromTheChosenMidiInputPlayOnTheOrgan)
 
     linked.pressLink(false);
     EXPECT_EQ(linked.component().getLink().getState().externalInputIndex, -1) << "the reset gives it up";
+
+    keyboard.inputOpens = false; // in use by another application
+    box.setSelectedId(2, juce::sendNotificationSync);
+    EXPECT_EQ(linked.component().getLink().getState().externalInputIndex, -1);
+    EXPECT_EQ(box.getSelectedId(), 0) << "not shown as chosen";
+    EXPECT_EQ(linked.editor.alerts->last().title, "MIDI Input Device");
 }
 } // namespace
 } // namespace orvane

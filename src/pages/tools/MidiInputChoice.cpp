@@ -26,6 +26,12 @@ void MidiInputChoice::fill()
         chosenName.clear();
 }
 
+void MidiInputChoice::forget()
+{
+    chosenName.clear();
+    box.setSelectedId(0, juce::dontSendNotification);
+}
+
 void MidiInputChoice::watchDevices(bool shouldWatch)
 {
     if (!shouldWatch)
@@ -44,6 +50,7 @@ void MidiInputChoice::chosen()
         return;
     chosenName = box.getItemText(index);
     chooseInput(index);
+    fill(); // a device that did not open is not shown as chosen
 }
 
 void MidiInputChoice::devicesChanged()

@@ -24,6 +24,8 @@ public:
 
     // Lists the devices and shows the external input, without choosing anything.
     void fill();
+    // The link went down, and gave the external input up with it.
+    void forget();
     void watchDevices(bool shouldWatch);
 
     juce::ComboBox box;

@@ -105,7 +105,7 @@ void ToolsPage::refreshFromModel()
 void ToolsPage::clearOrganData()
 {
     pipeSetSelector.clear(juce::dontSendNotification);
-    midiInput.fill();
+    midiInput.forget();
 }
 
 void ToolsPage::pageShown()
