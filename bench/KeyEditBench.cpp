@@ -1,3 +1,4 @@
+#include "SilentAlerts.h"
 #include "editor/EditorContext.h"
 #include "editor/PageMode.h"
 #include "model/DemoOrgan.h"
@@ -27,12 +28,6 @@ struct OpenSink : MessageSink
 {
     bool isOutputOpen() const override { return true; }
     void send(wire::ByteView message) override { benchmark::DoNotOptimize(message.data()); }
-};
-
-struct SilentAlerts : Alerts
-{
-    void show(const AlertRequest&, ResultHandler) override {}
-    void closeCurrent() override {}
 };
 
 struct IdleHub : EditorHub

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SilentAlerts.h"
 #include "app/MainComponent.h"
 #include "platform/JuceMidiPorts.h"
 #include "sim/OrganDescription.h"
@@ -8,13 +9,6 @@
 
 namespace orvane::bench
 {
-class SilentAlerts : public Alerts
-{
-public:
-    void show(const AlertRequest&, ResultHandler) override {}
-    void closeCurrent() override {}
-};
-
 // A main component holding the largest organ as if it had just been downloaded (pages not built).
 inline std::unique_ptr<MainComponent> editorWithMaximalOrgan(const juce::File& documents)
 {

@@ -106,6 +106,38 @@ CommandResult consoleAction(VirtualOrgan& organ, const std::string& command, con
     return {false, "unknown command or missing numbers; type help"};
 }
 
+// "upload ...": how the organ takes the editor's file uploads; std::nullopt for a malformed one.
+std::optional<CommandResult> uploadFault(VirtualOrgan& organ, const Words& w)
+{
+    UploadFaults faults = organ.uploadFaults();
+    const std::string kind = w.word(1);
+    const auto n = w.number(2);
+    if (kind == "ok")
+        faults = UploadFaults();
+    else if (kind == "nak" && n)
+        faults.nakProbability = *n / 100.0;
+    else if (kind == "wait" && n && w.number(3))
+    {
+        faults.waitBurstEvery = *n;
+        faults.waitBurstLength = *w.number(3);
+    }
+    else if (kind == "cancel" && n)
+    {
+        faults.cancelAfterPackets = *n;
+        faults.cancelCode = static_cast<std::uint8_t>(w.number(3).value_or(faults.cancelCode) & 0x7F);
+    }
+    else if (kind == "silent" && n)
+        faults.silentAfterPackets = *n;
+    else if (kind == "wrongack" && n)
+        faults.wrongAckAtPacket = *n;
+    else if (kind == "refuse" && n)
+        faults.refusal = static_cast<std::uint8_t>(*n & 0x7F);
+    else
+        return std::nullopt;
+    organ.setUploadFaults(faults);
+    return CommandResult{false, "ok: upload " + kind};
+}
+
 // The switches of the organ's behaviour and faults; std::nullopt for any other command.
 std::optional<CommandResult> faultSwitch(VirtualOrgan& organ, const std::string& command, const Words& w)
 {
@@ -124,6 +156,8 @@ std::optional<CommandResult> faultSwitch(VirtualOrgan& organ, const std::string&
         organ.refuseDownloads(static_cast<std::uint8_t>(*w.number(1) & 0x7F));
     else if (command == "firmware" && versionOf(w.word(1)))
         organ.setFirmwareVersion(*versionOf(w.word(1)));
+    else if (command == "upload")
+        return uploadFault(organ, w);
     else if (command == "damage" && (w.word(1) == "truncate" || w.word(1) == "garble") && w.number(2))
         organ.damageMessages(w.word(1) == "truncate" ? Damage::truncate : Damage::garble, *w.number(2),
                              w.number(3).value_or(0));
@@ -150,6 +184,13 @@ std::string consoleHelp()
            "refuse CODE|off                   answer downloads with 0x3C, 0x3D or 0x3E\n"
            "firmware A.B.C.D                  firmware version of the identity reply\n"
            "damage truncate|garble N [SKIP]   spoil N SysEx messages after SKIP more\n"
+           "upload ok                         take file uploads without faults\n"
+           "upload nak PERCENT                answer that share of good packets with NAK\n"
+           "upload wait EVERY LENGTH          a burst of WAITs before every EVERY-th ACK\n"
+           "upload cancel N [CODE]            cancel at the N-th packet (the reason: CODE)\n"
+           "upload silent N                   answer nothing from the N-th packet on\n"
+           "upload wrongack N                 acknowledge the N-th packet with the next number\n"
+           "upload refuse CODE                refuse every upload with a reply code\n"
            "help | quit\n";
 }
 

@@ -14,6 +14,7 @@ constexpr std::uint8_t fileDump = 0x07;
 constexpr std::uint8_t headerPacket = 0x01;
 constexpr std::uint8_t dataPacket = 0x02;
 constexpr std::uint8_t endOfFile = 0x7B;
+constexpr std::uint8_t wait = 0x7C;
 constexpr std::uint8_t cancel = 0x7D;
 constexpr std::uint8_t nak = 0x7E;
 constexpr std::uint8_t ack = 0x7F;
@@ -50,7 +51,18 @@ std::vector<std::uint8_t> decodeGroups(wire::ByteView encoded)
     }
     return raw;
 }
+
+bool isNth(int count, int n)
+{
+    return n > 0 && count % n == 0;
+}
 } // namespace
+
+void FileReceiver::setFaults(const UploadFaults& faults)
+{
+    fault = faults;
+    random.seed(faults.seed);
+}
 
 bool FileReceiver::receive(wire::ByteView message)
 {
@@ -65,7 +77,8 @@ bool FileReceiver::receive(wire::ByteView message)
     {
         if (receiving && kind == endOfFile)
             received.back().complete = true;
-        receiving = false;
+        if (receiving)
+            stopReceiving(kind == cancel);
     }
     else
         return false;
@@ -80,10 +93,18 @@ void FileReceiver::takeHeader(wire::ByteView message)
         wire::decodeSeptets(message.from(headerSizeIndex), wire::fileLengthGroups).value_or(0);
     const wire::ByteView name = message.from(headerNameIndex).first(message.size() - headerNameIndex - 1);
     file.name.assign(name.begin(), name.end());
+    if (fault.refusal)
+    {
+        handshake(cancel, *fault.refusal);
+        return;
+    }
+    if (needlessNak(0))
+        return;
     received.push_back(std::move(file));
     receiving = true;
     expectedPacket = 0;
-    reply(organMessage::handshake(ack, 0));
+    packetsTaken = 0;
+    handshake(ack, 0);
 }
 
 void FileReceiver::takePacket(wire::ByteView message)
@@ -91,20 +112,62 @@ void FileReceiver::takePacket(wire::ByteView message)
     const std::uint8_t packet = message[packetNumberIndex];
     const std::size_t checksumIndex = message.size() - 2;
     const bool intact = checksumOf(message.from(1).first(checksumIndex - 1)) == message[checksumIndex];
-    if (!receiving || !intact || packet != expectedPacket)
+    if (!receiving || (intact && packet != expectedPacket))
     {
-        reply(
-            organMessage::handshake(receiving && !intact ? nak : cancel, receiving && !intact ? packet : 0));
+        handshake(cancel, 0);
+        if (receiving)
+            stopReceiving(true);
         return;
     }
+    if (!intact)
+    {
+        handshake(nak, packet);
+        return;
+    }
+    if (fault.silentAfterPackets > 0 && packetsTaken + 1 >= fault.silentAfterPackets)
+        return;
+    if (fault.cancelAfterPackets > 0 && packetsTaken + 1 >= fault.cancelAfterPackets)
+    {
+        handshake(cancel, fault.cancelCode);
+        stopReceiving(true);
+        return;
+    }
+    if (needlessNak(packet))
+        return;
+
     auto& file = received.back();
     const auto raw = decodeGroups(message.from(packetDataIndex).first(checksumIndex - packetDataIndex));
     file.data.insert(file.data.end(), raw.begin(), raw.end());
     expectedPacket = (expectedPacket + 1) % packetNumbers;
-    reply(organMessage::handshake(ack, packet));
+    ++packetsTaken;
+    if (isNth(packetsTaken, fault.waitBurstEvery))
+        for (int i = 0; i < fault.waitBurstLength; ++i)
+            handshake(wait, packet);
+    const bool wrongAck = packetsTaken == fault.wrongAckAtPacket;
+    handshake(ack, static_cast<std::uint8_t>(wrongAck ? (packet + 1) % packetNumbers : packet));
     const auto percent =
         file.declaredSize == 0 ? 100 : std::min<std::size_t>(100, file.data.size() * 100 / file.declaredSize);
     reply(organMessage::config(organMessage::configSub::uploadProgress,
                                {0, static_cast<std::uint8_t>(percent)}));
+}
+
+void FileReceiver::stopReceiving(bool cancelled)
+{
+    received.back().cancelled = cancelled;
+    receiving = false;
+}
+
+bool FileReceiver::needlessNak(std::uint8_t packet)
+{
+    if (fault.nakProbability <= 0.0 ||
+        std::uniform_real_distribution<double>(0.0, 1.0)(random) >= fault.nakProbability)
+        return false;
+    handshake(nak, packet);
+    return true;
+}
+
+void FileReceiver::handshake(std::uint8_t code, std::uint8_t packet)
+{
+    reply(organMessage::handshake(code, packet));
 }
 } // namespace orvane::sim

@@ -281,6 +281,12 @@ void VirtualOrgan::takeEdit(wire::ByteView message)
 {
     if (isTransferRequest(message))
     {
+        if (const auto refusal = files.faults().refusal)
+        {
+            log("editor asks to upload a file: refused");
+            sendReplyCode(*refusal);
+            return;
+        }
         log("editor asks to upload a file: allowed");
         emit(msg::config(msg::configSub::uploadAllowed));
         return;

@@ -89,6 +89,9 @@ public:
     // configuration, until cleared with std::nullopt. 0x3C carries the firmware version and 1.2.0 as
     // the minimum editor version.
     void refuseDownloads(std::optional<std::uint8_t> code) { refusal = code; }
+    // How the organ takes (or refuses) the editor's file uploads.
+    void setUploadFaults(const UploadFaults& faults) { files.setFaults(faults); }
+    const UploadFaults& uploadFaults() const { return files.faults(); }
     // Spoils `count` System Exclusive messages, starting after the next `skip` ones.
     void damageMessages(Damage kind, int count, int skip = 0);
 

@@ -3,7 +3,8 @@
 #include "editor/PageMode.h"
 #include "link/InternalMessage.h"
 #include "model/DemoOrgan.h"
-#include "protocol/MessageCatalogue.h"
+
+#include <utility>
 
 namespace orvane
 {
@@ -24,6 +25,8 @@ LinkController::LinkController(OrganLink& organLink, EditorContext& editorContex
     : link(organLink), context(editorContext), keyboard(onScreenKeyboard), editor(editorToServe)
 {
     link.setListener(this);
+    pipeSetChangeSubscription =
+        context.topics.pipeSetChangeStarted.subscribe([this] { pipeSetChangeStarted(); });
 }
 
 LinkController::~LinkController()
@@ -52,12 +55,15 @@ void LinkController::handleMessage(const juce::Message& message)
     switch (internal->type)
     {
     case InternalMessageType::LinkFailed:
+        pipeSetChangeEnded(false);
         editor.showLinkDown();
         break;
     case InternalMessageType::DownloadComplete:
         finishDownload();
         editor.enableInput();
         link.getState().noteInputEnabled = true;
+        if (!context.model.download.downloading)
+            pipeSetChangeEnded(true);
         break;
     case InternalMessageType::ModelChanged:
         modelChanged();
@@ -86,7 +92,7 @@ void LinkController::handleMessage(const juce::Message& message)
         keyboard.showNote(param, internal->type == InternalMessageType::OrganNoteOn);
         break;
     case InternalMessageType::TransferCancelled:
-        cancelTransfer();
+        // The link ended the upload as soon as it took the organ's Cancel in.
         break;
     }
 }
@@ -144,11 +150,43 @@ void LinkController::stopSwitchedOnConsole(int stop, bool on)
     editor.showStopSwitched(stop);
 }
 
-void LinkController::cancelTransfer()
+void LinkController::pipeSetChangeStarted()
 {
-    link.getState().uploadState = 0;
-    link.getSender().send(messages::handshake(messages::HandshakeCode::cancel, 0));
+    pipeSetChangePending = true;
+    context.alerts.showProgress({"Pipe Set", "Changing Pipe Set, please wait...", false, {}});
+    editor.disableInput();
+    startTimer(pipeSetAnswerMs);
+}
+
+void LinkController::timerCallback()
+{
+    if (context.model.download.downloading)
+        return; // the configuration is on its way
+    stopTimer();
+    if (!pipeSetChangePending)
+        return;
+    pipeSetChangeEnded(false);
+    context.alerts.show({"Pipe Set",
+                         "The organ did not send the configuration of the chosen pipe set.\nThe editor asks "
+                         "the organ for the configuration it uses now.",
+                         {},
+                         juce::MessageBoxIconType::WarningIcon});
+    link.getSender().requestConfiguration();
+}
+
+void LinkController::pipeSetChangeEnded(bool loaded)
+{
+    if (!std::exchange(pipeSetChangePending, false))
+        return;
+    stopTimer();
+    context.alerts.closeProgress();
     editor.enableInput();
+    if (loaded)
+        context.alerts.show(
+            {"Pipe Set",
+             "New Pipe Set Loaded: " + juce::String(std::string(textOf(context.model.currentPipeSetName))),
+             {},
+             juce::MessageBoxIconType::InfoIcon});
 }
 
 void LinkController::organPortsOpened()

@@ -11,11 +11,15 @@ namespace orvane
 // Decides what the editor does with the link's events, on the message thread and in the order
 // they were posted: the end of a download (asked for again while its stop count is wrong), model
 // changes (one refresh for all that came before it), the organ's requests to show a stop or a
-// page, console stops and notes, a cancelled transfer, and, when no organ is found, the user's
-// choice between Retry, Demo and Cancel.
-class LinkController : public juce::MessageListener, public OrganLink::Listener
+// page, console stops and notes, and, when no organ is found, the user's choice between Retry,
+// Demo and Cancel. While the organ changes its pipe set the editor waits, with a progress alert,
+// for the new configuration (not forever: an organ that does not answer is told about).
+class LinkController : public juce::MessageListener, public OrganLink::Listener, private juce::Timer
 {
 public:
+    // How long the organ may take to start sending the configuration of a new pipe set.
+    static constexpr int pipeSetAnswerMs = 15000;
+
     // What the controller asks of the editor window it serves.
     class Editor
     {
@@ -34,6 +38,8 @@ public:
         virtual void showStopSwitched(int stop) = 0;
         // A download or a transfer is over: the editor takes input again.
         virtual void enableInput() = 0;
+        // The editor takes no input while the organ works (a pipe set change).
+        virtual void disableInput() = 0;
     };
 
     LinkController(OrganLink& link, EditorContext& context, CustomMidiKeyboardComponent& keyboard,
@@ -52,19 +58,27 @@ public:
     // The last step of every configuration download (and of loading the demo organ).
     void finishDownload();
 
+    // The wait for a new pipe set's configuration: while no download runs when it fires, the organ
+    // has not answered, and the editor stops waiting and asks for the configuration the organ has.
+    void timerCallback() override;
+
 private:
     void organNotFoundAnswered(int chosenButton);
     void modelChanged();
     // The organ's requests to show a stop or a page are ignored while a voicing sub-page is open.
     bool isTabPageShown() const;
     void stopSwitchedOnConsole(int stop, bool on);
-    void cancelTransfer();
+    void pipeSetChangeStarted();
+    // The new configuration has arrived (loaded) or the link went down (not loaded).
+    void pipeSetChangeEnded(bool loaded);
 
     OrganLink& link;
     EditorContext& context;
     CustomMidiKeyboardComponent& keyboard;
     Editor& editor;
     bool modelChangedPending = false;
+    bool pipeSetChangePending = false;
+    Subscription pipeSetChangeSubscription;
 
     JUCE_DECLARE_NON_COPYABLE(LinkController)
 };

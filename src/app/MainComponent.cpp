@@ -14,6 +14,7 @@ namespace
 constexpr int headerHeight = PageDeck::tabHeight;
 constexpr int linkButtonWidth = PageDeck::tabsLeft;
 constexpr int splashDurationMs = 4000;
+const juce::Rectangle<int> downloadProgressArea{262, 330, 500, 90};
 } // namespace
 
 MainComponent::Environment MainComponent::Environment::forDesktop()
@@ -34,9 +35,16 @@ MainComponent::MainComponent(Environment environment)
     edits = std::make_unique<EditPath>(*model, link->getSender());
     context.reset(new EditorContext{*model, *edits, *alerts, header, link->getState(), *this});
 
+    transfers = std::make_unique<TransferController>(*link, *alerts, *this);
+
     createLinkButton();
-    deck = std::make_unique<PageDeck>(*this,
-                                      PageMaterials{*context, lookAndFeel, std::move(environment.tuning)});
+    auto& tools = environment.tools;
+    tools.ports = ports;
+    tools.chooseExternalInput = [this](int index) { link->chooseExternalInput(index); };
+    tools.startUpload = [this](UploadFile file, UploadStart start)
+    { transfers->startUpload(std::move(file), start); };
+    deck = std::make_unique<PageDeck>(
+        *this, PageMaterials{*context, lookAndFeel, std::move(environment.tuning), std::move(tools)});
     header.setBounds(0, VoicingHeader::top, width, VoicingHeader::height);
     header.stopSelector.onChange = [this] { currentStopChanged(); };
     header.keyboardButton.onClick = [this] { setKeyboardShown(header.keyboardButton.getToggleState()); };
@@ -44,6 +52,9 @@ MainComponent::MainComponent(Environment environment)
 
     keyboard = std::make_unique<CustomMidiKeyboardComponent>(*context);
     addChildComponent(*keyboard);
+    downloadProgress = std::make_unique<DownloadProgress>(*model);
+    downloadProgress->setBounds(downloadProgressArea);
+    addChildComponent(*downloadProgress);
     linkController = std::make_unique<LinkController>(*link, *context, *keyboard,
                                                       static_cast<LinkController::Editor&>(*this));
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/DownloadProgress.h"
 #include "app/LinkController.h"
 #include "app/PageDeck.h"
 #include "app/TimerId.h"
+#include "app/TransferController.h"
 #include "editor/EditorContext.h"
 #include "editor/LookAndFeelOrvaneEditor.h"
 #include "editor/VoicingHeader.h"
@@ -38,6 +40,9 @@ public:
         std::shared_ptr<MidiPorts> ports;
         // The documents folder, random source and name prompt of the key-curve tools.
         TuningPage::Environment tuning;
+        // The file dialogs and the reverb preset prompt of the TOOLS page (the MIDI devices and the
+        // link's services are the component's own).
+        ToolsPage::Environment tools;
         bool showSplash = false;
 
         static Environment forDesktop();
@@ -76,6 +81,8 @@ public:
     Page& getPage(int mode) { return deck->getPage(mode); }
     VoicingHeader& getHeader() { return header; }
     OrganLink& getLink() { return *link; }
+    TransferController& getTransfers() { return *transfers; }
+    DownloadProgress& getDownloadProgress() { return *downloadProgress; }
     LinkController& getLinkController() { return *linkController; }
 
 private:
@@ -89,6 +96,7 @@ private:
     void setTabsEnabled(bool shouldBeEnabled) override { deck->setTabsEnabled(shouldBeEnabled); }
     void showStopSwitched(int stop) override;
     void enableInput() override { setEnabled(true); }
+    void disableInput() override { setEnabled(false); }
 
     std::unique_ptr<OrganModel> model;
     LookAndFeelOrvaneEditor lookAndFeel;
@@ -103,6 +111,8 @@ private:
     std::unique_ptr<PageDeck> deck;
     std::unique_ptr<CustomMidiKeyboardComponent> keyboard;
     std::unique_ptr<LinkController> linkController;
+    std::unique_ptr<TransferController> transfers;
+    std::unique_ptr<DownloadProgress> downloadProgress;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };

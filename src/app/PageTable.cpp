@@ -1,6 +1,5 @@
 #include "app/PageTable.h"
 
-#include "pages/keyboard/KeyboardViewControls.h"
 #include "pages/outputs/OutputsPage.h"
 #include "pages/setup/SetupPage.h"
 #include "pages/stops/StopsPage.h"
@@ -12,16 +11,6 @@ namespace orvane
 {
 namespace
 {
-// The TOOLS page until its tools are built: the KEY VIEW row of the on-screen keyboard.
-class KeyViewToolsPage : public Page
-{
-public:
-    explicit KeyViewToolsPage(EditorContext& context) : keyView(context) { addAndMakeVisible(keyView); }
-
-private:
-    KeyboardViewControls keyView;
-};
-
 template <typename PageType> std::unique_ptr<Page> makePage(PageMaterials& materials)
 {
     return std::make_unique<PageType>(materials.context);
@@ -52,6 +41,11 @@ std::unique_ptr<Page> makeTuningPage(PageMaterials& materials)
     return std::make_unique<TuningPage>(materials.context, std::move(materials.tuning));
 }
 
+std::unique_ptr<Page> makeToolsPage(PageMaterials& materials)
+{
+    return std::make_unique<ToolsPage>(materials.context, std::move(materials.tools));
+}
+
 constexpr bool listsEveryPageInOrder(const std::array<PageEntry, pageCount>& table)
 {
     for (int mode = 0; mode < pageCount; ++mode)
@@ -68,7 +62,7 @@ constexpr std::array<PageEntry, pageCount> pageTable{{
     {tuningPage, "tuning", "TUNING", makeTuningPage},
     {setupPage, "setup", "SETUP", makePage<SetupPage>},
     {outputsPage, "output", "OUTPUTS", makeOutputsPage},
-    {toolsPage, "settings", "TOOLS", makePage<KeyViewToolsPage>},
+    {toolsPage, "settings", "TOOLS", makeToolsPage},
     {voiceAttributesPage, nullptr, nullptr, makeEmptyPage},
     {alternativeVoicesPage, nullptr, nullptr, makeEmptyPage},
     {advancedStopPage, nullptr, nullptr, makePage<AdvancedStopPage>},

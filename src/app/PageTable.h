@@ -3,6 +3,7 @@
 #include "editor/EditorContext.h"
 #include "editor/Page.h"
 #include "editor/PageMode.h"
+#include "pages/tools/ToolsPage.h"
 #include "pages/tuning/TuningPage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -20,6 +21,8 @@ struct PageMaterials
     juce::LookAndFeel& lookAndFeel;
     // The documents folder, random source and name prompt of the key-curve tools.
     TuningPage::Environment tuning;
+    // The file dialogs, MIDI devices and link services of the TOOLS page.
+    ToolsPage::Environment tools;
 };
 
 // One page of the editor: its id, the picture set and title of its tab (the six tab pages only),

@@ -39,6 +39,8 @@ struct EditorContext
     // The windchest routing check, shared by the voicing and outputs pages: the windchest each of
     // them shows, and whether its alert is armed.
     RoutingCheckState routing{};
+    // Where the file choosers start: the user's home folder until a file to load has been chosen.
+    juce::File lastFolder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
 
     // The stop chosen in the stop selector, or -1.
     int currentStop() const { return header.currentStop(); }

@@ -20,6 +20,9 @@ struct EditorTopics
     Topic<> ensembleLinkChanged;
     // The ctrl+alt+1 shortcut: larger or normal steps for the curve tools.
     Topic<> coarseStepToggled;
+    // The user chose another pipe set and the organ has been asked for it: the editor waits for the
+    // organ's new configuration.
+    Topic<> pipeSetChangeStarted;
     // The TOOLS page's KEY VIEW toggles for the on-screen keyboard.
     Topic<bool> keyboardZoomChosen;
     Topic<bool> keyboardExtendedRangeChosen;

@@ -28,7 +28,7 @@ int findOrganPort(const juce::StringArray& names)
 
 OrganLink::OrganLink(MidiPorts& portsToUse, OrganModel& modelToUse, Alerts& alertsToUse)
     : ports(portsToUse), model(modelToUse), alerts(alertsToUse), sender(model, *this),
-      dispatcher(model, state, *this)
+      dispatcher(model, state, *this), upload(state, [this](wire::ByteView message) { send(message); })
 {
 }
 
@@ -51,6 +51,8 @@ void OrganLink::connect(bool on)
 {
     if (!on)
     {
+        upload.cancel(UploadEnd::linkLost);
+        uploadStepped();
         endAudition();
         sender.allNotesOff();
         state.heartbeatSeen = false;
@@ -137,16 +139,67 @@ void OrganLink::closePorts()
 
 void OrganLink::reset()
 {
+    upload.cancel(UploadEnd::linkLost);
+    uploadStepped();
     stopTimers();
     inputIndex = -1;
     outputIndex = -1;
-    state.externalInputIndex = -1;
+    chooseExternalInput(-1);
 }
 
 void OrganLink::stopTimers()
 {
-    for (const int timer : {linkTimeoutTimer, watchdogTimer, keepAliveTimer})
+    for (const int timer : {linkTimeoutTimer, watchdogTimer, keepAliveTimer, uploadStepTimer})
         stopTimer(timer);
+}
+
+bool OrganLink::startUpload(UploadFile file, UploadStart start)
+{
+    if (!upload.start(std::move(file), start))
+        return false;
+    uploadRunning = true;
+    startTimer(uploadStepTimer, UploadTransfer::firstTickMs);
+    return true;
+}
+
+void OrganLink::cancelUpload()
+{
+    upload.cancel(UploadEnd::cancelledByUser);
+    uploadStepped();
+}
+
+void OrganLink::uploadStepped()
+{
+    if (!uploadRunning || upload.isActive())
+        return;
+    uploadRunning = false;
+    stopTimer(uploadStepTimer);
+    if (state.heartbeatSeen)
+        startTimer(keepAliveTimer, keepAliveMs);
+    if (uploadListener != nullptr)
+        uploadListener->uploadEnded(upload);
+}
+
+void OrganLink::chooseExternalInput(int index)
+{
+    externalInput = nullptr;
+    state.externalInputIndex = -1;
+    if (index < 0)
+        return;
+    const auto names = ports.inputNames();
+    if (!juce::isPositiveAndBelow(index, names.size()) || isOrganPortName(names[index]))
+        return;
+    externalInput = ports.openInput(index, [this](const juce::String& name, const juce::MidiMessage& m)
+                                    { receiveFromInput(name, m); });
+    if (externalInput == nullptr)
+    {
+        showWarning("MIDI Input Device",
+                    "The MIDI input device \"" + names[index].toStdString() +
+                        "\" could not be opened.\nIt may be in use by another application.");
+        return;
+    }
+    externalInput->start();
+    state.externalInputIndex = index;
 }
 
 void OrganLink::endAudition()
@@ -178,6 +231,12 @@ void OrganLink::timerCallback(int timerId)
     case keepAliveTimer:
         if (state.heartbeatSeen)
             send(messages::keepAlive());
+        break;
+    case uploadStepTimer:
+        if (getTimerInterval(uploadStepTimer) != UploadTransfer::tickMs)
+            startTimer(uploadStepTimer, UploadTransfer::tickMs);
+        upload.tick();
+        uploadStepped();
         break;
     default:
         break;
@@ -221,10 +280,18 @@ void OrganLink::handleAsyncUpdate()
         if (message.linkGeneration != linkGeneration.load())
             continue; // the link went down after it arrived
         const wire::ByteView bytes(message.bytes.data(), message.bytes.size());
-        if (message.fromOrganPort)
-            dispatcher.handleOrganMessage(bytes);
-        else
+        if (!message.fromOrganPort)
+        {
             dispatcher.handleExternalInputMessage(bytes);
+            continue;
+        }
+        dispatcher.handleOrganMessage(bytes);
+        if (upload.isActive())
+        {
+            // A handshake moves the upload on at once: the next packet leaves without waiting for a tick.
+            upload.organMessageHandled();
+            uploadStepped();
+        }
     }
 }
 
@@ -262,7 +329,7 @@ void OrganLink::restartWatchdog()
 
 void OrganLink::stopUploadTimerAndRestartKeepAlive()
 {
-    // Uploads have no step timer yet: only the keep-alive has to start again.
+    stopTimer(uploadStepTimer);
     startTimer(keepAliveTimer, keepAliveMs);
 }
 

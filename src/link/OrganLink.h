@@ -8,6 +8,7 @@
 #include "protocol/LinkState.h"
 #include "protocol/MessageSink.h"
 #include "protocol/OrganSender.h"
+#include "protocol/UploadTransfer.h"
 
 #include <juce_events/juce_events.h>
 
@@ -43,13 +44,22 @@ public:
         virtual void organSilent() = 0;
     };
 
+    // Hears how uploads end, on the message thread.
+    class UploadListener
+    {
+    public:
+        virtual ~UploadListener() = default;
+        virtual void uploadEnded(const UploadTransfer& upload) = 0;
+    };
+
     // Ids of the link's timers. Each stops when it fires, except the keep-alive, which repeats while
-    // the link is up.
+    // the link is up, and the upload's step, which repeats while an upload runs.
     enum Timer : int
     {
         linkTimeoutTimer = 0, // 2000 ms: no heartbeat after opening the ports
         watchdogTimer = 1,    // 8000 ms: the organ fell silent
         keepAliveTimer = 2,   // 500 ms, repeating: keep-alive to the organ
+        uploadStepTimer = 3,  // 50 ms, then 10 ms, repeating: the upload's tick
     };
 
     OrganLink(MidiPorts& ports, OrganModel& model, Alerts& alerts);
@@ -57,6 +67,17 @@ public:
 
     // The one listener to the link's events (the editor's link controller), or nullptr.
     void setListener(Listener* newListener) { listener = newListener; }
+    void setUploadListener(UploadListener* newListener) { uploadListener = newListener; }
+
+    // Starts uploading a file (UploadTransfer.h); false while another upload runs.
+    bool startUpload(UploadFile file, UploadStart start);
+    // The user's Cancel: the organ is told, the upload ends.
+    void cancelUpload();
+    const UploadTransfer& getUpload() const { return upload; }
+
+    // Makes the MIDI input at this position of the current device list the external input whose
+    // notes play on the organ; -1, an organ port or a device that does not open leaves none.
+    void chooseExternalInput(int index);
 
     // The link button's wish: open the ports and start the handshake, or take the link down.
     void connect(bool on);
@@ -98,6 +119,9 @@ private:
     }
     // Gives an auditioned stop its own state and voice back.
     void endAudition();
+    // After the upload took a step: when it has just ended, its timer stops, the keep-alive starts
+    // again and the upload listener hears of it.
+    void uploadStepped();
     void receiveFromInput(const juce::String& deviceName, const juce::MidiMessage& message);
     void handleAsyncUpdate() override;
 
@@ -118,7 +142,12 @@ private:
     OrganSender sender;
     IncomingDispatcher dispatcher;
 
+    UploadTransfer upload;
+    UploadListener* uploadListener = nullptr;
+    bool uploadRunning = false;
+
     std::unique_ptr<MidiPorts::Input> input;
+    std::unique_ptr<MidiPorts::Input> externalInput;
     std::unique_ptr<MidiPorts::Output> output;
     mutable std::mutex outputLock;
 

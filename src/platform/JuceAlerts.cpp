@@ -1,5 +1,7 @@
 #include "platform/JuceAlerts.h"
 
+#include <utility>
+
 namespace orvane
 {
 namespace
@@ -18,6 +20,7 @@ JuceAlerts::JuceAlerts(juce::LookAndFeel& laf, juce::Component& ownerComponent)
 
 JuceAlerts::~JuceAlerts()
 {
+    closeProgress();
     closeCurrent();
 }
 
@@ -52,5 +55,47 @@ void JuceAlerts::show(const AlertRequest& request, ResultHandler onResult)
 void JuceAlerts::closeCurrent()
 {
     current = nullptr;
+}
+
+void JuceAlerts::showProgress(const ProgressRequest& request, std::function<void()> onCancel)
+{
+    constexpr int cancelled = 1;
+    closeProgress();
+    progressText = request.text;
+    progressValue = 0.0;
+    cancelProgress = std::move(onCancel);
+    progressWindow = std::make_unique<juce::AlertWindow>(request.title, request.text,
+                                                         juce::MessageBoxIconType::NoIcon, &owner);
+    progressWindow->setLookAndFeel(&lookAndFeel);
+    if (request.showsBar)
+        progressWindow->addProgressBarComponent(progressValue);
+    if (request.cancelButton.isNotEmpty())
+        progressWindow->addButton(request.cancelButton, cancelled);
+
+    juce::Component::SafePointer<juce::AlertWindow> window(progressWindow.get());
+    progressWindow->enterModalState(true,
+                                    juce::ModalCallbackFunction::create(
+                                        [this, window](int result)
+                                        {
+                                            if (window == nullptr || result != cancelled)
+                                                return;
+                                            progressWindow = nullptr;
+                                            if (auto onCancel = std::exchange(cancelProgress, nullptr))
+                                                onCancel();
+                                        }),
+                                    false);
+}
+
+void JuceAlerts::updateProgress(double fraction, const juce::String& detail)
+{
+    progressValue = juce::jlimit(0.0, 1.0, fraction);
+    if (progressWindow != nullptr)
+        progressWindow->setMessage(detail.isEmpty() ? progressText : progressText + "\n" + detail);
+}
+
+void JuceAlerts::closeProgress()
+{
+    cancelProgress = nullptr;
+    progressWindow = nullptr;
 }
 } // namespace orvane

@@ -36,6 +36,40 @@ private:
     std::unique_ptr<juce::MidiInput> input;
 };
 
+class PollingWatch : public MidiPorts::DeviceListWatch, private juce::Timer
+{
+public:
+    static constexpr int pollMs = 2000;
+
+    PollingWatch(MidiPorts& portsToWatch, std::function<void()> onChange)
+        : ports(portsToWatch), changed(std::move(onChange)), seen(allNames())
+    {
+        startTimer(pollMs);
+    }
+
+private:
+    juce::StringArray allNames()
+    {
+        juce::StringArray names = ports.inputNames();
+        names.add({}); // between the inputs and the outputs
+        names.addArray(ports.outputNames());
+        return names;
+    }
+
+    void timerCallback() override
+    {
+        auto now = allNames();
+        if (now == seen)
+            return;
+        seen = std::move(now);
+        changed();
+    }
+
+    MidiPorts& ports;
+    std::function<void()> changed;
+    juce::StringArray seen;
+};
+
 class DeviceOutput : public MidiPorts::Output
 {
 public:
@@ -73,5 +107,10 @@ std::unique_ptr<MidiPorts::Output> JuceMidiPorts::openOutput(int index)
         return nullptr;
     auto output = juce::MidiOutput::openDevice(devices[index].identifier);
     return output != nullptr ? std::make_unique<DeviceOutput>(std::move(output)) : nullptr;
+}
+
+std::unique_ptr<MidiPorts::DeviceListWatch> JuceMidiPorts::watchDeviceList(std::function<void()> changed)
+{
+    return std::make_unique<PollingWatch>(*this, std::move(changed));
 }
 } // namespace orvane

@@ -19,6 +19,10 @@ inline constexpr std::uint8_t identityRequest = 0x01;
 inline constexpr std::uint8_t identityReply = 0x02;
 
 inline constexpr std::uint8_t fileDump = 0x07;
+// What a file dump message carries, after fileDump.
+inline constexpr std::uint8_t dumpHeader = 0x01;
+inline constexpr std::uint8_t dumpData = 0x02;
+inline constexpr std::uint8_t dumpFormat = 0x01; // in the header, before the file's tag
 inline constexpr std::uint8_t endOfFile = 0x7B;
 // The handshakes of a file transfer, followed by a packet number.
 inline constexpr std::uint8_t wait = 0x7C;

@@ -12,8 +12,6 @@ namespace
 namespace sub = wire::configurationSub;
 
 constexpr std::uint8_t redTabColour = 'R';
-constexpr int uploadIdle = 0;
-constexpr int uploadOrganReady = 2;
 // Model types whose sub outputs are numbered from one.
 constexpr bool shiftsSubOutputs(int modelType)
 {
@@ -73,8 +71,8 @@ void IncomingDispatcher::handleConfigurationMessage(wire::ByteView payload)
         requestDownload(model, actions);
         break;
     case sub::transferReady:
-        if (link.uploadState == uploadIdle)
-            link.uploadState = uploadOrganReady;
+        if (link.uploadState == uploadStep::waitingForPermission)
+            link.uploadState = uploadStep::starting;
         break;
     case sub::transferProgress:
         if (fields.size() >= 2)

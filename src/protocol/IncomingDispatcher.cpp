@@ -20,19 +20,6 @@ constexpr std::size_t channelMessageSize = 3;
 constexpr std::size_t identityModelCodeIndex = 8;
 constexpr std::size_t identityVersionIndex = 10;
 
-// The message up to its closing F7: the bytes that may hold fields.
-wire::ByteView withoutEnd(wire::ByteView message)
-{
-    const bool closed = !message.empty() && message[message.size() - 1] == wire::sysExEnd;
-    return closed ? message.first(message.size() - 1) : message;
-}
-
-// The byte at index, or 0 when the message ends before it.
-std::uint8_t byteAt(wire::ByteView bytes, std::size_t index)
-{
-    return index < bytes.size() ? bytes[index] : 0;
-}
-
 bool isNoteMessage(std::uint8_t status)
 {
     const auto kind = status & statusKindMask;
@@ -46,7 +33,7 @@ bool isNoteOn(wire::ByteView message)
 } // namespace
 
 IncomingDispatcher::IncomingDispatcher(OrganModel& model, LinkState& link, LinkActions& actions)
-    : model(model), link(link), actions(actions)
+    : model(model), link(link), actions(actions), fileReceiver(actions)
 {
 }
 
@@ -124,7 +111,7 @@ void IncomingDispatcher::handleSysEx(wire::ByteView message)
         return;
 
     const wire::ByteView stored = buffer.message();
-    const wire::ByteView body = withoutEnd(stored);
+    const wire::ByteView body = wire::withoutEnd(stored);
     if (body.size() > wire::commandIndex)
     {
         const std::uint8_t family = body[wire::familyIndex];
@@ -137,7 +124,7 @@ void IncomingDispatcher::handleSysEx(wire::ByteView message)
         if (universal && command == wire::universal::generalInformation)
             handleIdentityReply(body);
         else if (organ && organWide && command == wire::organWide::configuration &&
-                 byteAt(body, wire::payloadIndex) == wire::configurationSub::replyCode)
+                 wire::byteAt(body, wire::payloadIndex) == wire::configurationSub::replyCode)
         {
             // Payload: the marker, the code, then the code's own data.
             const wire::ByteView payload = wire::organPayload(stored);
@@ -145,7 +132,7 @@ void IncomingDispatcher::handleSysEx(wire::ByteView message)
                 handleReplyCode(payload[1], payload, model, link, actions);
         }
         else if (universal)
-            handleUniversalHandshake(body);
+            handleUniversalMessage(stored);
         else if (organ && !organWide)
             handleDivisionMessage(body);
         else if (organ)
@@ -163,9 +150,9 @@ void IncomingDispatcher::handleIdentityReply(wire::ByteView body)
     // missing bytes as 0, so one without a version is refused like an old firmware.
     auto& info = model.info;
     for (std::size_t i = 0; i < info.modelCode.size(); ++i)
-        info.modelCode[i] = byteAt(body, identityModelCodeIndex + i);
+        info.modelCode[i] = wire::byteAt(body, identityModelCodeIndex + i);
     for (std::size_t i = 0; i < info.osVersion.size(); ++i)
-        info.osVersion[i] = byteAt(body, identityVersionIndex + i);
+        info.osVersion[i] = wire::byteAt(body, identityVersionIndex + i);
 
     const wire::ByteView version(info.osVersion.data(), info.osVersion.size());
     if (!isFirmwareSupported(version))
@@ -177,15 +164,25 @@ void IncomingDispatcher::handleIdentityReply(wire::ByteView body)
     requestDownload(model, actions);
 }
 
-void IncomingDispatcher::handleUniversalHandshake(wire::ByteView body)
+void IncomingDispatcher::handleUniversalMessage(wire::ByteView message)
 {
+    const wire::ByteView body = wire::withoutEnd(message);
     const std::uint8_t subId = body[wire::commandIndex];
-    // File dumps sent by the organ are not taken in; other universal messages are not used.
-    if (subId == wire::universal::fileDump || subId < wire::universal::wait)
+    if (subId == wire::universal::fileDump)
+    {
+        const std::uint8_t kind = wire::byteAt(body, wire::payloadIndex);
+        if (kind == wire::universal::dumpHeader)
+            fileReceiver.takeHeader(message);
+        else if (kind == wire::universal::dumpData)
+            fileReceiver.takePacket(message);
+        return;
+    }
+    // Other universal messages than the handshakes (the end of file among them) are not used.
+    if (subId < wire::universal::wait)
         return;
 
     const bool hasPacket = body.size() > wire::payloadIndex;
-    const std::uint8_t packet = byteAt(body, wire::payloadIndex);
+    const std::uint8_t packet = wire::byteAt(body, wire::payloadIndex);
     // 0 Wait, 1 Cancel, 2 NAK, 3 ACK.
     link.uploadReply = subId - wire::universal::wait;
     link.uploadReplyPacket = packet;
@@ -274,7 +271,7 @@ void IncomingDispatcher::handleSectionSetting(int section, wire::ByteView payloa
     auto& settings = model.settings.sectionSettings[static_cast<std::size_t>(section)];
     const std::uint8_t x = payload[1];
     const bool hasY = payload.size() >= 3;
-    const std::uint8_t y = byteAt(payload, 2);
+    const std::uint8_t y = wire::byteAt(payload, 2);
     switch (payload[0])
     {
     case wire::sectionSettingSub::expressionPedal:

@@ -2,6 +2,7 @@
 
 #include "model/OrganModel.h"
 #include "protocol/ByteView.h"
+#include "protocol/FileDumpReceiver.h"
 #include "protocol/LinkActions.h"
 #include "protocol/LinkState.h"
 #include "protocol/ReceiveBuffer.h"
@@ -29,6 +30,8 @@ public:
 
     // The last SysEx message from the organ, with the wire's byte indices.
     const wire::ReceiveBuffer& receiveBuffer() const { return buffer; }
+    // The file the organ sends, as far as it has arrived.
+    const ReceivedDump& receivedDump() const { return fileReceiver.dump(); }
 
 private:
     void restartWatchdogWhileLinked();
@@ -36,7 +39,7 @@ private:
     void handleChannelMessage(wire::ByteView message);
     void handleSysEx(wire::ByteView message);
     void handleIdentityReply(wire::ByteView body);
-    void handleUniversalHandshake(wire::ByteView body);
+    void handleUniversalMessage(wire::ByteView message);
     void handleDivisionMessage(wire::ByteView body);
     void handleStopSwitch(wire::ByteView body);
     void handleTremulant(int section, wire::ByteView payload);
@@ -76,6 +79,7 @@ private:
     LinkState& link;
     LinkActions& actions;
     wire::ReceiveBuffer buffer;
+    FileDumpReceiver fileReceiver;
 
     bool refreshRequested = false;  // this message asks for ModelChanged whatever firstLoad says
     bool stopRecordRefused = false; // the last stop record was not stored: its label and voices go nowhere

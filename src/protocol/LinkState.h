@@ -2,6 +2,28 @@
 
 namespace orvane
 {
+// The last universal handshake the organ sent during a file transfer (LinkState::uploadReply).
+namespace uploadReply
+{
+inline constexpr int none = -1;
+inline constexpr int wait = 0;
+inline constexpr int cancel = 1;
+inline constexpr int nak = 2;
+inline constexpr int ack = 3;
+} // namespace uploadReply
+
+// The steps of an upload (LinkState::uploadState), one a tick of its timer, or at once on a reply.
+namespace uploadStep
+{
+inline constexpr int waitingForPermission = 0; // the organ's F0 31 2F 01 7D moves it on to 2
+inline constexpr int starting = 2;             // one tick of delay
+inline constexpr int sendingHeader = 3;
+inline constexpr int awaitingHeaderReply = 4;
+inline constexpr int sendingPacket = 5;
+inline constexpr int awaitingPacketReply = 6;
+inline constexpr int ending = 7;
+} // namespace uploadStep
+
 // The link's state beside the organ model: the handshake, the voice audition, the external
 // input and the upload handshake as last heard from the organ.
 struct LinkState
@@ -16,10 +38,11 @@ struct LinkState
     bool noteInputEnabled = true;
     int lastInputVelocity = 0;
 
-    int uploadState = 0;  // 0 idle
-    int uploadReply = -1; // last universal handshake: 0 Wait, 1 Cancel, 2 NAK, 3 ACK
+    // The upload's step (UploadTransfer.h); the organ's permission moves 0 (waiting for it) to 2.
+    int uploadState = 0;
+    int uploadReply = uploadReply::none;
     int uploadReplyPacket = 0;
-    double uploadProgress = 0.0; // 0 .. 1.27
+    double uploadProgress = 0.0; // the organ's own report, 0 .. 1.27
 
     bool auditionActive() const { return auditionStop != -1 && auditionValue != -1; }
 };

@@ -4,6 +4,7 @@
 #include "model/WindchestLayout.h"
 #include "protocol/Codecs.h"
 #include "protocol/CommandBytes.h"
+#include "protocol/FileDump.h"
 #include "protocol/SysExFrame.h"
 
 #include <algorithm>
@@ -117,6 +118,36 @@ wire::Bytes handshake(HandshakeCode code, int packet)
 wire::Bytes endOfFile()
 {
     return wire::universalMessage({wire::universal::endOfFile, 0x00});
+}
+
+wire::Bytes fileDumpHeader(const FileTypeTag& typeTag, std::uint32_t size, std::string_view name)
+{
+    wire::Bytes message = wire::beginUniversalMessage(
+        {wire::universal::fileDump, wire::universal::dumpHeader, wire::universal::dumpFormat});
+    for (const std::uint8_t byte : typeTag)
+        message.push_back(data(byte));
+    if (!wire::appendSeptets(message, size, wire::fileLengthGroups))
+        return {};
+    const std::string_view stem = name.substr(0, std::min(name.find('.'), maxDumpNameLength));
+    for (const char c : stem)
+        message.push_back(static_cast<unsigned char>(c) <= 0x7F ? static_cast<std::uint8_t>(c) : '_');
+    wire::endSysEx(message);
+    return message;
+}
+
+wire::Bytes fileDumpData(int packet, wire::ByteView raw)
+{
+    if (raw.empty() || raw.size() > wire::maxPacketBytes)
+        return {};
+    wire::Bytes message = wire::beginUniversalMessage({wire::universal::fileDump, wire::universal::dumpData});
+    message.push_back(static_cast<std::uint8_t>(packet & 0x7F));
+    const std::size_t length = wire::encodedSize(raw.size()) - 1;
+    message.push_back(static_cast<std::uint8_t>(length & 0x7F));
+    message.push_back(static_cast<std::uint8_t>(length >> 7));
+    wire::appendGroups(message, raw);
+    message.push_back(wire::xorChecksum(wire::ByteView(message).from(1)));
+    wire::endSysEx(message);
+    return message;
 }
 
 // ---- Channel messages ----------------------------------------------------------------------------

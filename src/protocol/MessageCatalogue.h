@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 // Every message the editor sends to the organ, each built whole as the bytes that go on the wire.
 //
@@ -35,6 +36,17 @@ enum class HandshakeCode : std::uint8_t
 };
 wire::Bytes handshake(HandshakeCode code, int packet); // F0 7E 00 code packet F7
 wire::Bytes endOfFile();                               // F0 7E 00 7B 00 F7
+
+// The file dump of an upload. The header: F0 7E 00 07 01 01, the type tag, the size as four 7-bit
+// groups (low first), the name up to its first "." (at most 32 characters; one outside ASCII travels
+// as "_"), F7. Empty for a size beyond the 28 bits of the four groups.
+using FileTypeTag = std::array<std::uint8_t, 4>;
+inline constexpr std::size_t maxDumpNameLength = 32;
+wire::Bytes fileDumpHeader(const FileTypeTag& typeTag, std::uint32_t size, std::string_view name);
+// A data packet: F0 7E 00 07 02, the packet number (mod 128), L = n + ceil(n / 7) - 1 as two 7-bit
+// bytes (low first), the n raw bytes as groups (FileDump.h), the exclusive-or of every byte from 7E
+// on, F7. Empty for no raw byte or more than 448.
+wire::Bytes fileDumpData(int packet, wire::ByteView raw);
 
 // ---- Channel messages (channel = section index) --------------------------------------------------
 

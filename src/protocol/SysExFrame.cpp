@@ -74,4 +74,9 @@ ByteView organPayload(ByteView message)
     const ByteView body = closed ? message.first(message.size() - 1) : message;
     return body.from(payloadIndex);
 }
+ByteView withoutEnd(ByteView message)
+{
+    const bool closed = !message.empty() && message[message.size() - 1] == sysExEnd;
+    return closed ? message.first(message.size() - 1) : message;
+}
 } // namespace orvane::wire

@@ -83,4 +83,13 @@ SysExFamily sysExFamily(ByteView message);
 
 // The payload of an organ message with a command byte: bytes 4 .. before a final F7.
 ByteView organPayload(ByteView message);
+
+// The message up to its closing F7 (the whole message when it has none): the bytes that may hold
+// fields.
+ByteView withoutEnd(ByteView message);
+// The byte at index, or 0 when the bytes end before it: a field a short message lacks reads as 0.
+constexpr std::uint8_t byteAt(ByteView bytes, std::size_t index)
+{
+    return index < bytes.size() ? bytes[index] : 0;
+}
 } // namespace orvane::wire

@@ -481,18 +481,6 @@ TEST_F(DispatcherTest, TransferHandshakesFromTheOrgan)
     EXPECT_TRUE(actions.warnings.empty());
 }
 
-TEST_F(DispatcherTest, FileDumpsFromTheOrganAreNotTakenIn)
-{
-    link.uploadReply = 3;
-    const auto before = snapshot();
-    receive({0xF0, 0x7E, 0x00, 0x07, 0x01, 0x01, 0x00, 0x00, 0xF7});
-    receive({0xF0, 0x7E, 0x00, 0x07, 0x02, 0x00, 0x10, 0x20, 0xF7});
-    receive({0xF0, 0x7E, 0x00, 0x7B, 0x00, 0xF7}); // End Of File
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(link.uploadReply, 3);
-    EXPECT_TRUE(actions.nothingRequested());
-}
-
 TEST_F(DispatcherTest, ReplyCodeMessagesReachTheHandlerWhateverTheirLength)
 {
     receive(organWide({0x01, 0x7B, 0x14}));

@@ -1,4 +1,5 @@
 #include "sim/VirtualOrgan.h"
+#include "FileDumpPackets.h"
 #include "model/OrganModel.h"
 #include "protocol/Codecs.h"
 #include "protocol/SysExFrame.h"
@@ -603,22 +604,35 @@ Bytes dataPacket(std::uint8_t packet, const Bytes& raw)
     const std::size_t length = raw.size() + (raw.size() + 6) / 7 - 1;
     m.push_back(static_cast<std::uint8_t>(length & 0x7F));
     m.push_back(static_cast<std::uint8_t>(length >> 7));
-    for (std::size_t group = 0; group < raw.size(); group += 7)
-    {
-        std::uint8_t top = 0;
-        const std::size_t count = std::min<std::size_t>(7, raw.size() - group);
-        for (std::size_t i = 0; i < count; ++i)
-            top = static_cast<std::uint8_t>(top | ((raw[group + i] >> 7) << (6 - i)));
-        m.push_back(top);
-        for (std::size_t i = 0; i < count; ++i)
-            m.push_back(raw[group + i] & 0x7F);
-    }
-    std::uint8_t sum = 0;
-    for (std::size_t i = 1; i < m.size(); ++i)
-        sum ^= m[i];
-    m.push_back(sum);
-    m.push_back(0xF7);
+    appendGroupsByHand(m, raw);
+    appendChecksumAndEnd(m);
     return m;
+}
+
+TEST(VirtualOrganUpload, UploadFaultsAreSwitchedFromTheConsole)
+{
+    Link link(demoLikeOrgan());
+    const auto& faults = link.organ.uploadFaults();
+    runConsoleCommand(link.organ, "upload nak 25");
+    runConsoleCommand(link.organ, "upload wait 3 4");
+    runConsoleCommand(link.organ, "upload cancel 5 0x0B");
+    runConsoleCommand(link.organ, "upload silent 6");
+    runConsoleCommand(link.organ, "upload wrongack 7");
+    runConsoleCommand(link.organ, "upload refuse 0x1F");
+    EXPECT_DOUBLE_EQ(faults.nakProbability, 0.25);
+    EXPECT_EQ(std::tie(faults.waitBurstEvery, faults.waitBurstLength, faults.cancelAfterPackets,
+                       faults.silentAfterPackets, faults.wrongAckAtPacket),
+              std::make_tuple(3, 4, 5, 6, 7));
+    EXPECT_EQ(faults.cancelCode, 0x0B);
+    EXPECT_EQ(faults.refusal, std::optional<std::uint8_t>(0x1F));
+    EXPECT_EQ(link.exchange({0xF0, 0x31, 0x2F, 0x00, 0x7D, 0xF7}),
+              (std::vector<Bytes>{{0xF0, 0x31, 0x2F, 0x01, 0x7B, 0x1F, 0xF7}}))
+        << "a refused upload request";
+    EXPECT_FALSE(runConsoleCommand(link.organ, "upload sometimes").answer.rfind("ok", 0) == 0);
+
+    runConsoleCommand(link.organ, "upload ok");
+    EXPECT_EQ(faults.cancelAfterPackets, 0);
+    EXPECT_FALSE(faults.refusal);
 }
 
 TEST(VirtualOrganUpload, TakesAFileDumpWithHandshakes)

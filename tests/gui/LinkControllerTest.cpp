@@ -20,8 +20,10 @@ struct CountingEditor : LinkController::Editor
     void setTabsEnabled(bool) override {}
     void refreshAll() override { ++refreshes; }
     void showStopSwitched(int stop) override { switchedStops.push_back(stop); }
-    void enableInput() override {}
+    void enableInput() override { inputEnabled = true; }
+    void disableInput() override { inputEnabled = false; }
 
+    bool inputEnabled = true;
     int refreshes = 0;
     std::vector<int> switchedStops;
 };
@@ -59,6 +61,63 @@ TEST_F(LinkControllerTest, ConsoleStopsReachTheModelAndThePagesInPostingOrder)
     EXPECT_EQ(editor.switchedStops, (std::vector<int>{3, 3, 5}));
     EXPECT_EQ(fixture.model->stops[3].isOn, 0);
     EXPECT_EQ(fixture.model->stops[5].isOn, 1);
+}
+} // namespace
+} // namespace orvane
+
+namespace orvane
+{
+namespace
+{
+TEST_F(LinkControllerTest, APipeSetChangeWaitsForTheNewConfigurationAndNamesTheSet)
+{
+    fixture.context.topics.pipeSetChangeStarted.publish();
+    EXPECT_TRUE(fixture.alerts.progressOpen);
+    EXPECT_EQ(fixture.alerts.progress.title, "Pipe Set");
+    EXPECT_EQ(fixture.alerts.progress.text, "Changing Pipe Set, please wait...");
+    EXPECT_TRUE(fixture.alerts.progress.cancelButton.isEmpty());
+    EXPECT_FALSE(editor.inputEnabled);
+
+    setText(fixture.model->currentPipeSetName, "Romantic PS");
+    controller.post(InternalMessageType::DownloadComplete, 0);
+    ASSERT_TRUE(testing::deliverPostedMessages());
+    EXPECT_FALSE(fixture.alerts.progressOpen);
+    EXPECT_TRUE(editor.inputEnabled);
+    ASSERT_FALSE(fixture.alerts.shown.empty());
+    EXPECT_EQ(fixture.alerts.last().title, "Pipe Set");
+    EXPECT_EQ(fixture.alerts.last().text, "New Pipe Set Loaded: Romantic PS");
+    EXPECT_EQ(fixture.alerts.last().icon, juce::MessageBoxIconType::InfoIcon);
+
+    // Only once: the next download is an ordinary one.
+    const auto alertsShown = fixture.alerts.shown.size();
+    controller.post(InternalMessageType::DownloadComplete, 0);
+    ASSERT_TRUE(testing::deliverPostedMessages());
+    EXPECT_EQ(fixture.alerts.shown.size(), alertsShown);
+}
+
+TEST_F(LinkControllerTest, AnOrganThatDoesNotAnswerAPipeSetChangeIsNotWaitedForForever)
+{
+    fixture.context.topics.pipeSetChangeStarted.publish();
+    fixture.model->download.downloading = true;
+    controller.timerCallback();
+    EXPECT_TRUE(fixture.alerts.progressOpen) << "a configuration on its way is waited for";
+
+    fixture.model->download.downloading = false;
+    controller.timerCallback();
+    EXPECT_FALSE(fixture.alerts.progressOpen);
+    EXPECT_TRUE(editor.inputEnabled);
+    ASSERT_EQ(fixture.alerts.shown.size(), 1u);
+    EXPECT_EQ(fixture.alerts.last().title, "Pipe Set");
+    EXPECT_EQ(fixture.alerts.last().icon, juce::MessageBoxIconType::WarningIcon);
+}
+
+TEST_F(LinkControllerTest, APipeSetChangeEndsWithoutANameWhenTheLinkFails)
+{
+    fixture.context.topics.pipeSetChangeStarted.publish();
+    controller.post(InternalMessageType::LinkFailed, 0);
+    ASSERT_TRUE(testing::deliverPostedMessages());
+    EXPECT_FALSE(fixture.alerts.progressOpen);
+    EXPECT_TRUE(fixture.alerts.shown.empty());
 }
 } // namespace
 } // namespace orvane

@@ -2,7 +2,7 @@
 #include "PageFixture.h"
 #include "editor/PageMode.h"
 #include "pages/keyboard/CustomMidiKeyboardComponent.h"
-#include "pages/keyboard/KeyboardViewControls.h"
+#include "pages/tools/KeyboardViewControls.h"
 
 #include <gtest/gtest.h>
 
@@ -288,11 +288,6 @@ TEST_F(OnScreenKeyboard, ResetClearsTheKeyDisplayWithoutSending)
 TEST_F(OnScreenKeyboard, ZoomAndExtendedRangeSetTheWidthAndRange)
 {
     KeyboardViewControls controls{page.context};
-    EXPECT_EQ(controls.getBoundsInParent().getPosition() + controls.zoomButton.getPosition(),
-              juce::Point<int>(400, 490 - 78));
-    EXPECT_EQ(controls.getBoundsInParent().getPosition() + controls.extendedRangeButton.getPosition(),
-              juce::Point<int>(600, 490 - 78));
-    EXPECT_EQ(controls.zoomButton.getWidth(), 140);
     EXPECT_FALSE(controls.zoomButton.getToggleState());
     EXPECT_FALSE(controls.extendedRangeButton.getToggleState());
 

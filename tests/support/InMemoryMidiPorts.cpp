@@ -123,19 +123,56 @@ void InMemoryMidiPorts::Device::play(const std::vector<std::uint8_t>& bytes)
     play(juce::MidiMessage(bytes.data(), static_cast<int>(bytes.size())));
 }
 
+class InMemoryMidiPorts::Watch : public MidiPorts::DeviceListWatch
+{
+public:
+    Watch(InMemoryMidiPorts& portsToWatch, std::function<void()> onChange)
+        : ports(portsToWatch), changed(std::move(onChange))
+    {
+        ports.watches.push_back(this);
+    }
+    ~Watch() override { ports.watches.erase(std::find(ports.watches.begin(), ports.watches.end(), this)); }
+
+    InMemoryMidiPorts& ports;
+    std::function<void()> changed;
+};
+
 InMemoryMidiPorts::~InMemoryMidiPorts() = default;
 
 InMemoryMidiPorts::Device& InMemoryMidiPorts::addDevice(const juce::String& name)
 {
     devices.push_back(std::make_unique<Device>(name));
+    devicesChanged();
     return *devices.back();
+}
+
+void InMemoryMidiPorts::unplug(Device& device)
+{
+    device.plugged = false;
+    devicesChanged();
+}
+
+void InMemoryMidiPorts::devicesChanged()
+{
+    const auto hearing = watches;
+    for (auto* watch : hearing)
+        watch->changed();
+}
+
+InMemoryMidiPorts::Device* InMemoryMidiPorts::pluggedDevice(int index)
+{
+    for (const auto& device : devices)
+        if (device->plugged && index-- == 0)
+            return device.get();
+    return nullptr;
 }
 
 juce::StringArray InMemoryMidiPorts::inputNames()
 {
     juce::StringArray names;
     for (const auto& device : devices)
-        names.add(device->name);
+        if (device->plugged)
+            names.add(device->name);
     return names;
 }
 
@@ -146,17 +183,22 @@ juce::StringArray InMemoryMidiPorts::outputNames()
 
 std::unique_ptr<MidiPorts::Input> InMemoryMidiPorts::openInput(int index, InputCallback callback)
 {
-    if (!juce::isPositiveAndBelow(index, static_cast<int>(devices.size())) ||
-        !devices[(size_t)index]->inputOpens)
+    Device* device = pluggedDevice(index);
+    if (device == nullptr || !device->inputOpens)
         return nullptr;
-    return std::make_unique<MemoryInput>(*this, *devices[(size_t)index], std::move(callback));
+    return std::make_unique<MemoryInput>(*this, *device, std::move(callback));
 }
 
 std::unique_ptr<MidiPorts::Output> InMemoryMidiPorts::openOutput(int index)
 {
-    if (!juce::isPositiveAndBelow(index, static_cast<int>(devices.size())) ||
-        !devices[(size_t)index]->outputOpens)
+    Device* device = pluggedDevice(index);
+    if (device == nullptr || !device->outputOpens)
         return nullptr;
-    return std::make_unique<MemoryOutput>(*this, *devices[(size_t)index]);
+    return std::make_unique<MemoryOutput>(*this, *device);
+}
+
+std::unique_ptr<MidiPorts::DeviceListWatch> InMemoryMidiPorts::watchDeviceList(std::function<void()> changed)
+{
+    return std::make_unique<Watch>(*this, std::move(changed));
 }
 } // namespace orvane::testing

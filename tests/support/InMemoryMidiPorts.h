@@ -31,6 +31,7 @@ public:
         const juce::String name;
         bool inputOpens = true;
         bool outputOpens = true;
+        bool plugged = true; // an unplugged device is not listed
 
     private:
         friend class InMemoryMidiPorts;
@@ -41,12 +42,16 @@ public:
 
     ~InMemoryMidiPorts() override;
 
+    // Plugs a device in (the device-list watches hear of it).
     Device& addDevice(const juce::String& name);
+    // Unplugs a device: it is no longer listed, and the watches hear of it.
+    void unplug(Device& device);
 
     juce::StringArray inputNames() override;
     juce::StringArray outputNames() override;
     std::unique_ptr<Input> openInput(int index, InputCallback callback) override;
     std::unique_ptr<Output> openOutput(int index) override;
+    std::unique_ptr<DeviceListWatch> watchDeviceList(std::function<void()> changed) override;
 
     int openInputCount() const { return openInputs; }
     int openOutputCount() const { return openOutputs; }
@@ -54,8 +59,13 @@ public:
 private:
     class MemoryInput;
     class MemoryOutput;
+    class Watch;
+
+    Device* pluggedDevice(int index);
+    void devicesChanged();
 
     std::vector<std::unique_ptr<Device>> devices;
+    std::vector<Watch*> watches;
     std::atomic<int> openInputs{0};
     std::atomic<int> openOutputs{0};
 };

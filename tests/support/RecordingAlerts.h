@@ -2,6 +2,7 @@
 
 #include "platform/Alerts.h"
 
+#include <utility>
 #include <vector>
 
 namespace orvane::testing
@@ -29,6 +30,36 @@ public:
             shown.back().open = false;
     }
 
+    void showProgress(const ProgressRequest& request, std::function<void()> onCancel) override
+    {
+        progress = request;
+        progressCancel = std::move(onCancel);
+        progressOpen = true;
+        progressFraction = 0.0;
+        progressDetail.clear();
+        ++progressShown;
+    }
+
+    void updateProgress(double fraction, const juce::String& detail) override
+    {
+        progressFraction = fraction;
+        progressDetail = detail;
+    }
+
+    void closeProgress() override
+    {
+        progressOpen = false;
+        progressCancel = nullptr;
+    }
+
+    // The user presses the progress window's cancel button.
+    void cancelProgress()
+    {
+        progressOpen = false;
+        if (auto onCancel = std::exchange(progressCancel, nullptr))
+            onCancel();
+    }
+
     bool hasOpenAlert() const { return !shown.empty() && shown.back().open; }
     const AlertRequest& last() const { return shown.back().request; }
 
@@ -43,5 +74,12 @@ public:
     }
 
     std::vector<Shown> shown;
+
+    ProgressRequest progress;
+    std::function<void()> progressCancel;
+    bool progressOpen = false;
+    int progressShown = 0;
+    double progressFraction = 0.0;
+    juce::String progressDetail;
 };
 } // namespace orvane::testing

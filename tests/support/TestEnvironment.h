@@ -2,6 +2,7 @@
 
 #include "InMemoryMidiPorts.h"
 #include "RecordingAlerts.h"
+#include "ScriptedDialogs.h"
 #include "app/MainComponent.h"
 
 namespace orvane::testing
@@ -14,6 +15,8 @@ struct TestEditor
     // The editor keeps its preset curves under the documents folder: a fresh one per test.
     juce::TemporaryFile documents{juce::File(), juce::TemporaryFile::useHiddenFile};
     RecordingAlerts* alerts = nullptr;
+    std::shared_ptr<ScriptedFileDialogs> fileDialogs = std::make_shared<ScriptedFileDialogs>();
+    std::shared_ptr<ScriptedReverbPresetPrompt> presetPrompt = std::make_shared<ScriptedReverbPresetPrompt>();
     std::unique_ptr<MainComponent> component;
 
     TestEditor()
@@ -21,6 +24,8 @@ struct TestEditor
         MainComponent::Environment environment;
         environment.ports = ports;
         environment.tuning.documentsFolder = documents.getFile();
+        environment.tools.fileDialogs = fileDialogs;
+        environment.tools.presetPrompt = presetPrompt;
         environment.makeAlerts = [this](juce::LookAndFeel&, juce::Component&)
         {
             auto recording = std::make_unique<RecordingAlerts>();

@@ -1,15 +1,19 @@
 // The editor in a real window, linked through in-memory ports to a virtual organ named on the
 // command line ("demo", "maximal" or "unusual"), for the window test's screenshots of organs the
-// demo mode cannot show.
+// demo mode cannot show. A second word slows the organ down for the screenshots of long transfers:
+// "slow-download" paces its configuration, "slow-upload" uploads a 1 MB song once the
+// configuration is in and paces the organ's answers.
 
 #include "InMemoryMidiPorts.h"
 #include "app/MainComponent.h"
+#include "editor/PageMode.h"
 #include "platform/JuceAlerts.h"
 #include "sim/OrganDescription.h"
 #include "sim/VirtualOrgan.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <deque>
 #include <memory>
 
 namespace orvane
@@ -17,16 +21,24 @@ namespace orvane
 namespace
 {
 constexpr int heartbeatMs = 200;
+constexpr int paceMs = 20;
 
-class LinkedOrganWindow : public juce::DocumentWindow, private juce::Timer
+enum class Pace
+{
+    none,
+    download, // 40 organ messages every 20 ms
+    upload,   // one organ message every 20 ms once the upload has started
+};
+
+class LinkedOrganWindow : public juce::DocumentWindow, private juce::MultiTimer
 {
 public:
-    explicit LinkedOrganWindow(sim::OrganDescription description)
+    LinkedOrganWindow(sim::OrganDescription description, Pace paceToUse)
         : DocumentWindow("OrvanePlus Editor - " + juce::String(description.title) + " organ",
                          juce::Colours::black, DocumentWindow::closeButton),
-          ports(std::make_shared<testing::InMemoryMidiPorts>()), port(ports->addDevice("Orvane+ MIDI")),
-          organ(std::move(description), [this](wire::ByteView message)
-                { port.play(std::vector<std::uint8_t>(message.begin(), message.end())); })
+          pace(paceToUse), ports(std::make_shared<testing::InMemoryMidiPorts>()),
+          port(ports->addDevice("Orvane+ MIDI")),
+          organ(std::move(description), [this](wire::ByteView message) { organSends(message); })
     {
         port.onEditorSent = [this](const juce::MidiMessage& message) {
             organ.receive(
@@ -38,25 +50,73 @@ public:
         { return std::make_unique<JuceAlerts>(laf, owner); };
         environment.ports = ports;
         environment.tuning.documentsFolder = documents.getFile();
-        auto* editor = new MainComponent(std::move(environment));
+        editor = new MainComponent(std::move(environment));
         setUsingNativeTitleBar(true);
         setContentOwned(editor, true);
         centreWithSize(getWidth(), getHeight());
         setVisible(true);
 
         editor->getLinkButton().setToggleState(true, juce::sendNotificationSync);
-        startTimer(heartbeatMs);
+        startTimer(heartbeatTimer, heartbeatMs);
+        if (pace != Pace::none)
+            startTimer(paceTimer, paceMs);
     }
 
     void closeButtonPressed() override { juce::JUCEApplication::getInstance()->systemRequestedQuit(); }
 
 private:
-    void timerCallback() override { organ.heartbeat(); }
+    enum TimerId
+    {
+        heartbeatTimer,
+        paceTimer
+    };
+
+    void timerCallback(int timerId) override
+    {
+        if (timerId == heartbeatTimer)
+        {
+            organ.heartbeat();
+            return;
+        }
+        if (pace == Pace::upload && !uploading && editor->getTabButton(0).isEnabled())
+            startUpload();
+        const bool pacing = pace == Pace::download || uploading;
+        for (int released = 0; !held.empty() && (!pacing || released < (pace == Pace::download ? 40 : 1));
+             ++released)
+        {
+            port.play(held.front());
+            held.pop_front();
+        }
+    }
+
+    void organSends(wire::ByteView message)
+    {
+        std::vector<std::uint8_t> bytes(message.begin(), message.end());
+        if (pace == Pace::none)
+            port.play(bytes);
+        else
+            held.push_back(std::move(bytes));
+    }
+
+    void startUpload()
+    {
+        uploading = true;
+        editor->showPage(toolsPage);
+        std::vector<std::uint8_t> song(1 << 20);
+        for (std::size_t i = 0; i < song.size(); ++i)
+            song[i] = static_cast<std::uint8_t>(i * 7);
+        editor->getTransfers().startUpload({"001_Toccata.mid", {'M', 'I', 'D', ' '}, std::move(song)},
+                                           UploadStart::immediately);
+    }
 
     juce::TemporaryFile documents{juce::File(), juce::TemporaryFile::useHiddenFile};
+    Pace pace;
+    bool uploading = false;
+    std::deque<std::vector<std::uint8_t>> held;
     std::shared_ptr<testing::InMemoryMidiPorts> ports;
     testing::InMemoryMidiPorts::Device& port;
     sim::VirtualOrgan organ;
+    MainComponent* editor = nullptr; // owned by the window
 };
 
 class LinkedOrganApplication : public juce::JUCEApplication
@@ -68,14 +128,18 @@ public:
 
     void initialise(const juce::String& commandLine) override
     {
-        auto description = sim::organNamed(commandLine.trim().toStdString());
-        if (!description)
+        const auto words = juce::StringArray::fromTokens(commandLine, false);
+        auto description = sim::organNamed(words[0].toStdString());
+        const auto pace = words[1] == "slow-download" ? Pace::download
+                          : words[1] == "slow-upload" ? Pace::upload
+                                                      : Pace::none;
+        if (!description || (words.size() > 1 && pace == Pace::none))
         {
             setApplicationReturnValue(1);
             quit();
             return;
         }
-        window = std::make_unique<LinkedOrganWindow>(std::move(*description));
+        window = std::make_unique<LinkedOrganWindow>(std::move(*description), pace);
     }
 
     void shutdown() override { window = nullptr; }

@@ -48,6 +48,8 @@ echo "screenshot: $SHOT_DIR/main-window.png"
 # A tour of the demo organ: link with no organ present, answer "Demo", visit the pages.
 click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; sleep 0.4; }
 shot() { import -window "$window" "$SHOT_DIR/$1.png"; echo "screenshot: $SHOT_DIR/$1.png"; }
+# An alert is a window of its own above the editor: the screen shows both.
+shot_screen() { import -window root "$SHOT_DIR/$1.png"; echo "screenshot: $SHOT_DIR/$1.png"; }
 
 # The component is enabled two seconds after the start-up reset; on a busy machine a click may still
 # find it disabled, so the link is clicked again until the alert answers.
@@ -95,6 +97,16 @@ setup_tour() {
     shot "$prefix-setup-section-params-end"
 }
 setup_tour demo
+
+# The TOOLS page, and its organ information.
+click 960 39 # TOOLS
+shot demo-tools
+click 470 248 # Info
+info=$(timeout 10 xdotool search --sync --onlyvisible --name "^Organ Info\$" | head -n 1) ||
+    { echo "FAIL: \"Info\" showed no organ information" >&2; exit 1; }
+shot_screen demo-tools-organ-info
+xdotool windowfocus --sync "$info" key Return
+sleep 0.3
 kill -0 "$app_pid" # still running
 click 832 39 # OUTPUTS
 shot demo-outputs
@@ -113,5 +125,41 @@ if [ -n "$LINKED_ORGAN_WINDOW" ]; then
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "^OrvanePlus Editor - maximal organ\$" | head -n 1)
     sleep 4 # the start-up reset, the link and the download of the largest organ
     setup_tour maximal
+    # The TOOLS page of an organ with ten pipe sets, their list open.
+    click 960 39 # TOOLS
+    shot maximal-tools
+    click 470 188 # the pipe set selector
+    shot_screen maximal-tools-pipe-sets
+    xdotool key Escape
+    sleep 0.3
+    kill -0 "$app_pid"
+    kill "$app_pid"
+
+    # Long transfers, with the organ slowed down: the largest organ's configuration arriving, and
+    # a 1 MB song on its way into the organ.
+    "$LINKED_ORGAN_WINDOW" maximal slow-download >"$SHOT_DIR/linked-output.txt" 2>&1 &
+    app_pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^OrvanePlus Editor - maximal organ\$" | head -n 1)
+    sleep 4
+    shot maximal-download-progress
+    kill "$app_pid"
+
+    "$LINKED_ORGAN_WINDOW" demo slow-upload >"$SHOT_DIR/linked-output.txt" 2>&1 &
+    app_pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^OrvanePlus Editor - demo-like organ\$" | head -n 1)
+    progress=$(timeout 30 xdotool search --sync --onlyvisible --name "^Loading File to Organ\$" | head -n 1) ||
+        { echo "FAIL: the upload showed no progress window" >&2; exit 1; }
+    sleep 3
+    shot_screen demo-upload-progress
+    xdotool windowfocus --sync "$progress" key Return # "Cancel"
+    for _ in $(seq 30); do
+        xdotool search --onlyvisible --name "^Loading File to Organ\$" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    if xdotool search --onlyvisible --name "^Loading File to Organ\$" >/dev/null 2>&1; then
+        echo "FAIL: \"Cancel\" did not close the progress window" >&2
+        exit 1
+    fi
+    shot demo-upload-cancelled
     kill -0 "$app_pid"
 fi

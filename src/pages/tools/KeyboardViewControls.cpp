@@ -1,4 +1,4 @@
-#include "pages/keyboard/KeyboardViewControls.h"
+#include "pages/tools/KeyboardViewControls.h"
 
 namespace orvane
 {
@@ -10,7 +10,7 @@ KeyboardViewControls::KeyboardViewControls(EditorContext& context)
     { context.topics.keyboardExtendedRangeChosen.publish(extendedRangeButton.getToggleState()); };
     addAndMakeVisible(zoomButton);
     addAndMakeVisible(extendedRangeButton);
-    setBounds(x, y, buttonSpacing + buttonWidth, buttonHeight);
+    setSize(buttonSpacing + buttonWidth, buttonHeight);
 }
 
 void KeyboardViewControls::resized()
