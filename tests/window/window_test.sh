@@ -9,12 +9,35 @@ LINKED_ORGAN_WINDOW="${3:-}" # the editor linked to a virtual organ (optional)
 TITLE="OrvanePlus Editor v1.1.4"
 mkdir -p "$SHOT_DIR"
 
+# Prints the id of the first visible window whose name matches $1, waiting up to $2 seconds. The
+# search is polled rather than synced: a window that closes while the tree is walked (an editor
+# being stopped, an alert going away) fails that one search with an X error, and the next one runs.
+find_window() {
+    local deadline=$(( $(date +%s) + $2 )) found
+    while :; do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$found" ]; then echo "$found"; return 0; fi
+        if [ "$(date +%s)" -ge "$deadline" ]; then return 1; fi
+        sleep 0.1
+    done
+}
+# Succeeds when no visible window's name matches $1 within $2 seconds.
+window_gone() {
+    local deadline=$(( $(date +%s) + $2 ))
+    while [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)" ]; do
+        if [ "$(date +%s)" -ge "$deadline" ]; then return 1; fi
+        sleep 0.1
+    done
+}
+
 started=$(date +%s%N)
 "$APP" >"$SHOT_DIR/app-output.txt" 2>&1 &
 app_pid=$!
 trap 'kill "$app_pid" 2>/dev/null || true' EXIT
+# Stops the running program and waits until it has gone, windows and all.
+stop_app() { kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; }
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "^${TITLE}\$" | head -n 1)
+window=$(find_window "^${TITLE}\$" 60)
 shown=$(date +%s%N)
 echo "window shown after $(( (shown - started) / 1000000 )) ms"
 
@@ -28,14 +51,10 @@ if [ "$client_width" != 1024 ] || [ "$client_height" != 698 ]; then
 fi
 
 # The splash screen lies above the window for four seconds or until it is clicked.
-if splash=$(timeout 10 xdotool search --sync --onlyvisible --name "^Orvane\+ The Editor\$" | head -n 1); then
+if splash=$(find_window "^Orvane\+ The Editor\$" 10); then
     import -window root "$SHOT_DIR/splash.png"
     xdotool mousemove --window "$splash" 320 240 click 1
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^Orvane\+ The Editor\$" >/dev/null 2>&1 || break
-        sleep 0.1
-    done
-    if xdotool search --onlyvisible --name "^Orvane\+ The Editor\$" >/dev/null 2>&1; then
+    if ! window_gone "^Orvane\+ The Editor\$" 5; then
         echo "FAIL: the splash screen did not go away when clicked" >&2
         exit 1
     fi
@@ -57,7 +76,7 @@ sleep 2.5
 alert=""
 for _ in 1 2 3; do
     click 128 39 # link
-    alert=$(timeout 10 xdotool search --sync --onlyvisible --name "^Connection Failed\$" | head -n 1) && break
+    alert=$(find_window "^Connection Failed\$" 10) && break
 done
 [ -n "$alert" ] || { echo "FAIL: linking without an organ showed no alert" >&2; exit 1; }
 xdotool windowfocus --sync "$alert" key d # "Demo"
@@ -102,7 +121,7 @@ setup_tour demo
 click 960 39 # TOOLS
 shot demo-tools
 click 470 248 # Info
-info=$(timeout 10 xdotool search --sync --onlyvisible --name "^Organ Info\$" | head -n 1) ||
+info=$(find_window "^Organ Info\$" 10) ||
     { echo "FAIL: \"Info\" showed no organ information" >&2; exit 1; }
 shot_screen demo-tools-organ-info
 xdotool windowfocus --sync "$info" key Return
@@ -120,9 +139,9 @@ if [ -n "$LINKED_ORGAN_WINDOW" ]; then
     # The linked window starts before the editor closes, so that the display always has a client.
     "$LINKED_ORGAN_WINDOW" maximal >"$SHOT_DIR/linked-output.txt" 2>&1 &
     linked_pid=$!
-    kill "$app_pid"
+    stop_app
     app_pid=$linked_pid
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^OrvanePlus Editor - maximal organ\$" | head -n 1)
+    window=$(find_window "^OrvanePlus Editor - maximal organ\$" 60)
     sleep 4 # the start-up reset, the link and the download of the largest organ
     setup_tour maximal
     # The TOOLS page of an organ with ten pipe sets, their list open.
@@ -133,30 +152,26 @@ if [ -n "$LINKED_ORGAN_WINDOW" ]; then
     xdotool key Escape
     sleep 0.3
     kill -0 "$app_pid"
-    kill "$app_pid"
+    stop_app
 
     # Long transfers, with the organ slowed down: the largest organ's configuration arriving, and
     # a 1 MB song on its way into the organ.
     "$LINKED_ORGAN_WINDOW" maximal slow-download >"$SHOT_DIR/linked-output.txt" 2>&1 &
     app_pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^OrvanePlus Editor - maximal organ\$" | head -n 1)
+    window=$(find_window "^OrvanePlus Editor - maximal organ\$" 60)
     sleep 4
     shot maximal-download-progress
-    kill "$app_pid"
+    stop_app
 
     "$LINKED_ORGAN_WINDOW" demo slow-upload >"$SHOT_DIR/linked-output.txt" 2>&1 &
     app_pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^OrvanePlus Editor - demo-like organ\$" | head -n 1)
-    progress=$(timeout 30 xdotool search --sync --onlyvisible --name "^Loading File to Organ\$" | head -n 1) ||
+    window=$(find_window "^OrvanePlus Editor - demo-like organ\$" 60)
+    progress=$(find_window "^Loading File to Organ\$" 30) ||
         { echo "FAIL: the upload showed no progress window" >&2; exit 1; }
     sleep 3
     shot_screen demo-upload-progress
     xdotool windowfocus --sync "$progress" key Return # "Cancel"
-    for _ in $(seq 30); do
-        xdotool search --onlyvisible --name "^Loading File to Organ\$" >/dev/null 2>&1 || break
-        sleep 0.1
-    done
-    if xdotool search --onlyvisible --name "^Loading File to Organ\$" >/dev/null 2>&1; then
+    if ! window_gone "^Loading File to Organ\$" 3; then
         echo "FAIL: \"Cancel\" did not close the progress window" >&2
         exit 1
     fi
