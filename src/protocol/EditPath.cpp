@@ -18,52 +18,12 @@ void EditPath::apply(const Edit& edit)
         observer->editApplied(edit);
 }
 
-std::optional<int> EditPath::switchStop(int stop, bool on, EditPlace place)
+namespace
 {
-    if (!isValidStopSlot(stop))
-        return std::nullopt;
-    const std::uint8_t state = on ? 1 : 0;
-    auto& record = model.stops[static_cast<std::size_t>(stop)];
-    EditBuilder edit(model, place);
-    edit.set(record.isOn, state);
-
-    const int partner = isPairedNoiseFamily(record.family) && isOutputOpen() ? pairedPartner(stop) : -1;
-    if (!isPairedNoiseFamily(record.family))
-    {
-        edit.message([&record] { return messages::stopSwitch(record, record.isOn != 0); });
-    }
-    else
-    {
-        edit.message(
-            [&record] {
-                return messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch, record,
-                                                  record.isOn);
-            });
-        if (partner >= 0)
-        {
-            auto& partnerRecord = model.stops[static_cast<std::size_t>(partner)];
-            edit.set(partnerRecord.isOn, state);
-            edit.message(
-                [&partnerRecord]
-                {
-                    return messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch,
-                                                      partnerRecord, partnerRecord.isOn);
-                });
-        }
-    }
-    apply(edit);
-    return partner >= 0 ? std::optional<int>(partner) : std::nullopt;
-}
-
-void EditPath::removeObserver(Observer& observer)
-{
-    observers.erase(std::remove(observers.begin(), observers.end(), &observer), observers.end());
-}
-
 // The previous stop when it is a paired noise stop, else the next received one when it is; else -1.
-int EditPath::pairedPartner(int stop) const
+int pairedPartner(const OrganModel& model, int stop)
 {
-    const auto isPaired = [this](int slot)
+    const auto isPaired = [&model](int slot)
     { return isPairedNoiseFamily(model.stops[static_cast<std::size_t>(slot)].family); };
     if (stop > 0 && isPaired(stop - 1))
         return stop - 1;
@@ -71,4 +31,54 @@ int EditPath::pairedPartner(int stop) const
         return stop + 1;
     return -1;
 }
+
+void addPairedNoiseSwitch(EditBuilder& edit, StopRecord& record)
+{
+    edit.message(
+        [&record] {
+            return messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch, record,
+                                              record.isOn);
+        });
+}
+} // namespace
+
+StopSwitchEdit makeStopSwitchEdit(OrganModel& model, int stop, bool on, bool outputOpen, EditPlace place)
+{
+    if (!isValidStopSlot(stop))
+        return {};
+    const std::uint8_t state = on ? 1 : 0;
+    auto& record = model.stops[static_cast<std::size_t>(stop)];
+    EditBuilder edit(model, place);
+    edit.set(record.isOn, state);
+
+    const int partner = isPairedNoiseFamily(record.family) && outputOpen ? pairedPartner(model, stop) : -1;
+    if (!isPairedNoiseFamily(record.family))
+    {
+        edit.message([&record] { return messages::stopSwitch(record, record.isOn != 0); });
+    }
+    else
+    {
+        addPairedNoiseSwitch(edit, record);
+        if (partner >= 0)
+        {
+            auto& partnerRecord = model.stops[static_cast<std::size_t>(partner)];
+            edit.set(partnerRecord.isOn, state);
+            addPairedNoiseSwitch(edit, partnerRecord);
+        }
+    }
+    return {edit.build(), partner >= 0 ? std::optional<int>(partner) : std::nullopt};
+}
+
+std::optional<int> EditPath::switchStop(int stop, bool on, EditPlace place)
+{
+    auto stopSwitch = makeStopSwitchEdit(model, stop, on, isOutputOpen(), place);
+    apply(stopSwitch.edit);
+    return stopSwitch.partner;
+}
+
+void EditPath::removeObserver(Observer& observer)
+{
+    observers.erase(std::remove(observers.begin(), observers.end(), &observer), observers.end());
+}
+
 } // namespace orvane

@@ -8,6 +8,20 @@
 
 namespace orvane
 {
+// Drawing or retiring a stop: the edit, and the paired partner whose state changes with it.
+struct StopSwitchEdit
+{
+    Edit edit;
+    std::optional<int> partner;
+};
+
+// Draws (on) or retires stop slot `stop`. A stop of the paired noise family is switched with a
+// section stop parameter instead of the switch message, and so is its partner (the previous stop
+// when it is of that family, else the next received one when it is), while an output is open.
+// Every stop switch is made here, so the organ always gets the same messages for the same stop.
+StopSwitchEdit makeStopSwitchEdit(OrganModel& model, int stop, bool on, bool outputOpen,
+                                  EditPlace place = {});
+
 // The one way the user's edits reach the model and the organ: each edit is applied whole (its new
 // bytes written into the model, then its messages sent) and then shown to the observers, which is
 // where the edit history and the traffic log listen. Notes go out through here too, unrecorded.
@@ -29,10 +43,7 @@ public:
     void apply(const Edit& edit);
     void apply(const EditBuilder& builder) { apply(builder.build()); }
 
-    // Draws (on) or retires stop slot `stop`. A stop of the paired noise family is switched with a
-    // section stop parameter instead of the switch message, and so is its partner (the previous
-    // stop when it is of that family, else the next received one when it is), while an output is
-    // open. Answers the partner whose state changed with it.
+    // Applies makeStopSwitchEdit; answers the partner whose state changed with the stop.
     std::optional<int> switchStop(int stop, bool on, EditPlace place = {});
 
     void noteOn(int channel, int note, int velocity) { sender.noteOn(channel, note, velocity); }
@@ -43,8 +54,6 @@ public:
     void removeObserver(Observer& observer);
 
 private:
-    int pairedPartner(int stop) const;
-
     OrganModel& model;
     OrganSender& sender;
     std::vector<Observer*> observers;

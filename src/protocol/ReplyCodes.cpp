@@ -1,6 +1,7 @@
 #include "protocol/ReplyCodes.h"
 
 #include "protocol/CommandBytes.h"
+#include "protocol/EditPath.h"
 #include "protocol/Handshake.h"
 #include "protocol/MessageCatalogue.h"
 
@@ -66,12 +67,16 @@ std::string editorTooOldMessage(wire::ByteView replyPayload)
 }
 } // namespace
 
-void restoreAuditionedStop(const OrganModel& model, const LinkState& link, LinkActions& actions)
+void restoreAuditionedStop(OrganModel& model, const LinkState& link, LinkActions& actions)
 {
     if (!link.auditionActive() || !isValidStopSlot(link.auditionStop))
         return;
     const StopRecord& stop = model.stops[static_cast<std::size_t>(link.auditionStop)];
-    actions.send(messages::stopSwitch(stop, stop.isOn != 0));
+    // The stop is switched to the state the model already holds, so only the messages go out. The
+    // sending side drops them when no output is open, as the pairing assumes.
+    for (const auto& message :
+         makeStopSwitchEdit(model, link.auditionStop, stop.isOn != 0, true).edit.messages)
+        actions.send(message);
     actions.send(
         messages::stopVoiceOperation(stop.number, wire::voiceOperation::endAudition, link.auditionValue));
 }

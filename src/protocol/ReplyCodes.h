@@ -31,8 +31,9 @@ struct ReplyCodeAlert
 ReplyCodeAlert describeReplyCode(int code, wire::ByteView replyPayload = {});
 
 // When a voice audition runs, sends the auditioned stop its own switch state and its voice back
-// (the stop switch, then the end of the audition for its voice). The audition values are left as they are.
-void restoreAuditionedStop(const OrganModel& model, const LinkState& link, LinkActions& actions);
+// (the stop switch, made as every stop switch is, then the end of the audition for its voice).
+// The model and the audition values are left as they are.
+void restoreAuditionedStop(OrganModel& model, const LinkState& link, LinkActions& actions);
 
 // Shows the code's alert and runs its follow-up.
 void handleReplyCode(int code, wire::ByteView replyPayload, OrganModel& model, const LinkState& link,

@@ -1,6 +1,8 @@
 #include "LinkedEditor.h"
 #include "ModelComparison.h"
+#include "model/StopFamily.h"
 #include "protocol/Codecs.h"
+#include "protocol/CommandBytes.h"
 #include "protocol/MessageCatalogue.h"
 #include "sim/OrganDescription.h"
 
@@ -253,6 +255,43 @@ TEST(LinkEndToEnd, TurningTheLinkOffDuringAnAuditionRestoresTheStopFirst)
     EXPECT_EQ(heardMessages[1], restoreVoice);
     EXPECT_EQ(heardMessages[2], messages::allNotesOff(0));
     EXPECT_FALSE(link.auditionActive());
+}
+
+// A paired noise stop ("Key Down:Noise") is put back the way every switch of it is made: with the
+// section parameter, for it and for its partner, never with the plain stop switch.
+TEST(LinkEndToEnd, AnAuditionedPairedNoiseStopIsRestoredWithItsPartner)
+{
+    LinkedEditor linked(sim::demoLikeOrgan());
+    ASSERT_TRUE(linked.linkAndDownload());
+    auto& model = linked.model();
+    int noise = -1;
+    for (int slot = 0; slot < receivedStopCount(model) && noise < 0; ++slot)
+        if (isPairedNoiseFamily(model.stops[static_cast<std::size_t>(slot)].family))
+            noise = slot;
+    ASSERT_GE(noise, 0);
+    const int partner =
+        isPairedNoiseFamily(model.stops[static_cast<std::size_t>(noise + 1)].family) ? noise + 1 : -1;
+    ASSERT_GE(partner, 0);
+    const auto pairedSwitch = [&model](int slot)
+    {
+        const auto& stop = model.stops[static_cast<std::size_t>(slot)];
+        return messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch, stop, stop.isOn);
+    };
+    const std::vector<wire::Bytes> restore{
+        pairedSwitch(noise), pairedSwitch(partner),
+        messages::stopVoiceOperation(model.stops[static_cast<std::size_t>(noise)].number,
+                                     wire::voiceOperation::endAudition, 1)};
+    auto& link = linked.component().getLink().getState();
+    link.auditionStop = noise;
+    link.auditionValue = 1;
+    linked.organ.clearReceived();
+
+    linked.pressLink(false);
+
+    const auto& heardMessages = linked.organ.received();
+    ASSERT_GE(heardMessages.size(), restore.size());
+    EXPECT_EQ(std::vector<wire::Bytes>(heardMessages.begin(), heardMessages.begin() + 3), restore);
+    EXPECT_TRUE(linked.organ.unhandled().empty());
 }
 
 } // namespace
