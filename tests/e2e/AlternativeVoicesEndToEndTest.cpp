@@ -88,6 +88,7 @@ TEST_F(AlternativeVoicesEndToEnd, AnAuditionedVoiceChosenWithSelectReachesTheSto
     page().audition.timerCallback(VoiceAudition::resoundTimer);
     const int dumpsBefore = linked.organ.dumpsSent();
     page().selectButton.triggerClick();
+    ASSERT_TRUE(deliverPostedMessages());
     EXPECT_EQ(linked.component().getPageMode(), stopsPage);
 
     // One configuration after the stop's new voice, one after the follower's.

@@ -198,6 +198,7 @@ TEST_F(AlternativeVoicesPageTest, AnAuditionSilencesHeldNotesSoundsTheVoiceThenS
 
     fixture.sink.sent.clear();
     page.selectButton.triggerClick();
+    testing::deliverPostedMessages();
     EXPECT_EQ(record(stop).voices[0].selected, 0);
     EXPECT_EQ(record(stop).voices[1].selected, 1);
     ASSERT_FALSE(sent().empty());
@@ -219,6 +220,7 @@ TEST_F(AlternativeVoicesPageTest, DiscardPutsTheAuditionedLibraryStopBackAsItWas
     EXPECT_EQ(record(other).isOn, 1);
     fixture.sink.sent.clear();
     page.discardButton.triggerClick();
+    testing::deliverPostedMessages();
     EXPECT_EQ(record(other).isOn, 0);
     EXPECT_EQ(sent(),
               (std::vector<Bytes>{messages::stopSwitch(record(other), false),

@@ -24,6 +24,7 @@ protected:
     CustomListBoxTest()
     {
         list.setBounds(0, 0, 320, 480);
+        list.setVisible(true);
         list.setRowHeight(40);
         list.addItem("1: 1100 *", "Principal A");
         list.addItem("2: 1600", "Principal B");
