@@ -10,6 +10,9 @@
 
 namespace orvane::sim
 {
+// The slot of the stop with this organ-wide number, or -1.
+int stopNumbered(const OrganModel& organ, int number);
+
 void applyOrganWideEdit(OrganModel& organ, std::uint8_t command, wire::ByteView payload,
                         EditOutcome& outcome);
 void applyDivisionEdit(OrganModel& organ, int division, std::uint8_t command, wire::ByteView payload,

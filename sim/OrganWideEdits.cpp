@@ -74,14 +74,6 @@ WindchestBytes* windchestSetting(OrganSettings& settings, std::uint8_t command)
     }
 }
 
-int stopNumbered(const OrganModel& organ, int number)
-{
-    for (int slot = 0; slot < organStopCount(organ); ++slot)
-        if (organ.stops[at(slot)].number == number)
-            return slot;
-    return -1;
-}
-
 int stopNumberAt(wire::ByteView pair)
 {
     const auto number = wire::decodeBytePair(pair);
@@ -334,6 +326,14 @@ bool applyPipeSet(OrganModel& organ, wire::ByteView p)
     return true;
 }
 } // namespace
+
+int stopNumbered(const OrganModel& organ, int number)
+{
+    for (int slot = 0; slot < organStopCount(organ); ++slot)
+        if (organ.stops[at(slot)].number == number)
+            return slot;
+    return -1;
+}
 
 void applyOrganWideEdit(OrganModel& organ, std::uint8_t command, wire::ByteView p, EditOutcome& outcome)
 {

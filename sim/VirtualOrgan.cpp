@@ -4,6 +4,7 @@
 #include "protocol/SysExFrame.h"
 #include "sim/ConfigurationDump.h"
 #include "sim/OrganMessages.h"
+#include "sim/VoiceFiles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -258,9 +259,29 @@ void VirtualOrgan::takeUniversal(wire::ByteView message)
             " introduced itself");
     }
     else if (files.receive(message))
+    {
         log("file transfer: " + hexOf(message));
+        takeVoiceFile();
+    }
     else
         ignored.emplace_back(message.begin(), message.end());
+}
+
+void VirtualOrgan::takeVoiceFile()
+{
+    const auto& received = files.files();
+    if (received.size() == filesTaken || !received.back().complete)
+        return;
+    filesTaken = received.size();
+    if (!isVoiceFile(received.back()))
+        return;
+    if (loadVoiceFile(*state.organ, received.back()))
+    {
+        log("voice file loaded: " + received.back().name);
+        askForDownload();
+    }
+    else
+        log("voice file refused: " + received.back().name);
 }
 
 void VirtualOrgan::takeNote(wire::ByteView message)

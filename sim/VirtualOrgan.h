@@ -100,6 +100,8 @@ private:
     void log(const std::string& line) const;
     void answerConfigurationRequest();
     void takeUniversal(wire::ByteView message);
+    // A voice file whose last packet just arrived is added to its stop.
+    void takeVoiceFile();
     void takeNote(wire::ByteView message);
     void takeEdit(wire::ByteView message);
     bool hasStop(int slot) const;
@@ -114,6 +116,7 @@ private:
     std::vector<wire::Bytes> ignored;
     std::set<std::pair<int, int>> notes;
     std::optional<std::array<std::uint8_t, 4>> editorVersion;
+    std::size_t filesTaken = 0; // received files already looked at for a voice
     int requests = 0;
     int dumps = 0;
     int keepAliveCount = 0;

@@ -3,6 +3,7 @@
 #include "editor/PageMode.h"
 #include "link/InternalMessage.h"
 #include "model/DemoOrgan.h"
+#include "protocol/MessageCatalogue.h"
 
 #include <utility>
 
@@ -59,6 +60,7 @@ void LinkController::handleMessage(const juce::Message& message)
         editor.showLinkDown();
         break;
     case InternalMessageType::DownloadComplete:
+        giveFollowerItsVoice();
         finishDownload();
         editor.enableInput();
         link.getState().noteInputEnabled = true;
@@ -110,7 +112,13 @@ void LinkController::finishDownload()
     if (model.info.outputEqAvailable)
         model.settings.outputCount = outputRecordRows;
 
+    const int shownStop = context.currentStop();
+    auto& selector = context.header.stopSelector;
     context.header.refillStopSelector(model, stopShownAfterDownload);
+    // A later download (after a voice was chosen, copied, removed or loaded) keeps the stop the user
+    // works on, when the organ still lists it.
+    if (!download.firstLoad && selector.indexOfItemId(shownStop + 1) >= 0)
+        selector.setSelectedId(shownStop + 1, juce::dontSendNotification);
     if (download.firstLoad)
     {
         if (context.currentStop() >= 0)
@@ -126,6 +134,25 @@ void LinkController::finishDownload()
         return;
     }
     editor.refreshAll();
+}
+
+void LinkController::giveFollowerItsVoice()
+{
+    auto& state = link.getState();
+    if (!std::exchange(state.voiceChangePending, false) ||
+        !isReceivedStop(context.model, state.voiceChangeStop))
+        return;
+    const auto number = context.model.stops[static_cast<size_t>(state.voiceChangeStop)].number;
+    const int voice = state.voiceChangeValue;
+    auto edit = context.beginEdit();
+    edit.messages(
+        [number, voice]
+        {
+            return std::vector<wire::Bytes>{
+                messages::stopVoiceOperation(number, wire::voiceOperation::audition, voice),
+                messages::stopVoiceOperation(number, wire::voiceOperation::select, voice)};
+        });
+    context.edits.apply(edit);
 }
 
 void LinkController::modelChanged()

@@ -65,6 +65,9 @@ public:
 private:
     void organNotFoundAnswered(int chosenButton);
     void modelChanged();
+    // A voice was chosen for a stop that another stop follows: now that the organ's configuration
+    // with the choice has arrived, the follower gets the same voice.
+    void giveFollowerItsVoice();
     // The organ's requests to show a stop or a page are ignored while a voicing sub-page is open.
     bool isTabPageShown() const;
     void stopSwitchedOnConsole(int stop, bool on);

@@ -43,8 +43,10 @@ MainComponent::MainComponent(Environment environment)
     tools.chooseExternalInput = [this](int index) { link->chooseExternalInput(index); };
     tools.startUpload = [this](UploadFile file, UploadStart start)
     { transfers->startUpload(std::move(file), start); };
-    deck = std::make_unique<PageDeck>(
-        *this, PageMaterials{*context, lookAndFeel, std::move(environment.tuning), std::move(tools)});
+    AlternativeVoicesPage::Environment voices{tools.fileDialogs, tools.startUpload};
+    deck =
+        std::make_unique<PageDeck>(*this, PageMaterials{*context, lookAndFeel, std::move(environment.tuning),
+                                                        std::move(tools), std::move(voices)});
     header.setBounds(0, VoicingHeader::top, width, VoicingHeader::height);
     header.stopSelector.onChange = [this] { currentStopChanged(); };
     header.keyboardButton.onClick = [this] { setKeyboardShown(header.keyboardButton.getToggleState()); };

@@ -41,6 +41,11 @@ std::unique_ptr<Page> makeTuningPage(PageMaterials& materials)
     return std::make_unique<TuningPage>(materials.context, std::move(materials.tuning));
 }
 
+std::unique_ptr<Page> makeAlternativeVoicesPage(PageMaterials& materials)
+{
+    return std::make_unique<AlternativeVoicesPage>(materials.context, std::move(materials.voices));
+}
+
 std::unique_ptr<Page> makeToolsPage(PageMaterials& materials)
 {
     return std::make_unique<ToolsPage>(materials.context, std::move(materials.tools));
@@ -64,7 +69,7 @@ constexpr std::array<PageEntry, pageCount> pageTable{{
     {outputsPage, "output", "OUTPUTS", makeOutputsPage},
     {toolsPage, "settings", "TOOLS", makeToolsPage},
     {voiceAttributesPage, nullptr, nullptr, makeEmptyPage},
-    {alternativeVoicesPage, nullptr, nullptr, makeEmptyPage},
+    {alternativeVoicesPage, nullptr, nullptr, makeAlternativeVoicesPage},
     {advancedStopPage, nullptr, nullptr, makePage<AdvancedStopPage>},
 }};
 static_assert(listsEveryPageInOrder(pageTable), "one entry per page id, in id order, the tab pages first");

@@ -5,6 +5,7 @@
 #include "editor/PageMode.h"
 #include "pages/tools/ToolsPage.h"
 #include "pages/tuning/TuningPage.h"
+#include "pages/voices/AlternativeVoicesPage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -23,6 +24,8 @@ struct PageMaterials
     TuningPage::Environment tuning;
     // The file dialogs, MIDI devices and link services of the TOOLS page.
     ToolsPage::Environment tools;
+    // The voice file chooser and the upload of the alternative-voices page.
+    AlternativeVoicesPage::Environment voices;
 };
 
 // One page of the editor: its id, the picture set and title of its tab (the six tab pages only),

@@ -26,5 +26,7 @@ struct EditorTopics
     // The TOOLS page's KEY VIEW toggles for the on-screen keyboard.
     Topic<bool> keyboardZoomChosen;
     Topic<bool> keyboardExtendedRangeChosen;
+    // The stops' labels, sections or voices changed: pages that list stops rebuild their lists.
+    Topic<> stopListChanged;
 };
 } // namespace orvane

@@ -45,15 +45,15 @@ VoicingHeader::VoicingHeader()
         addAndMakeVisible(child);
 }
 
-void VoicingHeader::refillStopSelector(const OrganModel& model, int rememberedStop)
+void fillStopSelector(juce::ComboBox& selector, const OrganModel& model)
 {
-    stopSelector.clear(juce::dontSendNotification);
+    selector.clear(juce::dontSendNotification);
     const int sections = std::min<int>(model.info.sectionCount, maxSections);
     if (sections == 0)
         return;
 
-    stopSelector.addSectionHeading(sectionName(model, 0));
-    stopSelector.addSeparator();
+    selector.addSectionHeading(sectionName(model, 0));
+    selector.addSeparator();
     int section = 0;
     int nextSectionStart = model.sections[0].stopCount;
     const int stops = std::min(receivedStopCount(model), maxStops);
@@ -63,14 +63,20 @@ void VoicingHeader::refillStopSelector(const OrganModel& model, int rememberedSt
         {
             ++section;
             nextSectionStart += model.sections[static_cast<size_t>(section)].stopCount;
-            stopSelector.addSeparator();
-            stopSelector.addSectionHeading(sectionName(model, section));
+            selector.addSeparator();
+            selector.addSectionHeading(sectionName(model, section));
         }
         const auto text = selectorTextForLabel(textOf(model.stops[static_cast<size_t>(i)].label));
         if (!text.empty())
-            stopSelector.addItem(juce::String(text), i + 1);
+            selector.addItem(juce::String(text), i + 1);
     }
-    stopSelector.setSelectedItemIndex(rememberedStop, juce::sendNotificationAsync);
+}
+
+void VoicingHeader::refillStopSelector(const OrganModel& model, int rememberedStop)
+{
+    fillStopSelector(stopSelector, model);
+    if (stopSelector.getNumItems() > 0)
+        stopSelector.setSelectedItemIndex(rememberedStop, juce::sendNotificationAsync);
 }
 
 void VoicingHeader::clearOrganData()

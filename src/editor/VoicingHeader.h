@@ -6,6 +6,10 @@
 
 namespace orvane
 {
+// Fills a stop selector from the model: a heading per section, one item per stop with a label
+// (id = stop index + 1). Selects nothing.
+void fillStopSelector(juce::ComboBox& selector, const OrganModel& model);
+
 // The strip above the pages that names the current stop: its section, the stop selector, the
 // current voice, the keyboard's show/hide toggle and the Voice ON/OFF button.
 class VoicingHeader : public juce::Component

@@ -145,6 +145,7 @@ void OrganLink::reset()
     inputIndex = -1;
     outputIndex = -1;
     chooseExternalInput(-1);
+    state.voiceChangePending = false;
 }
 
 void OrganLink::stopTimers()

@@ -34,6 +34,12 @@ struct LinkState
     int auditionStop = -1;
     int auditionValue = -1;
 
+    // A voice was chosen for a stop that another stop follows: when the organ's next configuration
+    // has arrived, the follower (a stop slot) is given the same voice index.
+    bool voiceChangePending = false;
+    int voiceChangeStop = -1;
+    int voiceChangeValue = -1;
+
     int externalInputIndex = -1; // -1: no external input device chosen
     bool noteInputEnabled = true;
     int lastInputVelocity = 0;

@@ -3,6 +3,7 @@
 #include "protocol/MessageCatalogue.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ enum class UploadStart
     afterRequest,
     afterPermission,
 };
+
+// Hands a file read and checked by a page to the transfer, which runs it and shows its progress.
+using StartUpload = std::function<void(UploadFile file, UploadStart start)>;
 
 enum class UploadType
 {

@@ -135,6 +135,14 @@ click 240 145 # Sub Setup
 shot demo-outputs-sub
 kill -0 "$app_pid" # still running
 
+# The alternative voices of a pedal stop, opened from its stop menu, and left with "Discard".
+click 320 39                            # STOPS
+menu 195 255 Down Down Down Down Return # Prinzipalbass: "Edit Alternative Voices"
+sleep 0.5
+shot demo-alternative-voices
+click 80 638 # Discard
+kill -0 "$app_pid" # still running
+
 if [ -n "$LINKED_ORGAN_WINDOW" ]; then
     # The linked window starts before the editor closes, so that the display always has a client.
     "$LINKED_ORGAN_WINDOW" maximal >"$SHOT_DIR/linked-output.txt" 2>&1 &

@@ -404,6 +404,11 @@ void StopsPage::stopMenuChosen(int stop, int result)
         button->clearDim();
         if (onVoiceManagementRequest)
             onVoiceManagementRequest(item, stop);
+        else if (item == StopMenuItem::editAlternativeVoices)
+        {
+            context.header.stopSelector.setSelectedId(stop + 1, juce::sendNotificationSync);
+            context.hub.showPage(alternativeVoicesPage);
+        }
         break;
     case StopMenuItem::localOn:
         toggleLocalOn(stop);

@@ -15,7 +15,7 @@ namespace orvane
 class FileUploadStarter
 {
 public:
-    using StartUpload = std::function<void(UploadFile file, UploadStart start)>;
+    using StartUpload = orvane::StartUpload;
 
     FileUploadStarter(EditorContext& context, FileDialogs& dialogs, ReverbPresetPrompt& presetPrompt,
                       StartUpload startUpload);
