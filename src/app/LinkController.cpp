@@ -27,6 +27,8 @@ LinkController::LinkController(OrganLink& organLink, EditorContext& editorContex
     link.setListener(this);
     pipeSetChangeSubscription =
         context.topics.pipeSetChangeStarted.subscribe([this] { pipeSetChangeStarted(); });
+    snapshotSubscription = context.topics.snapshotOpened.subscribe([this](const OrganModel& snapshot)
+                                                                   { showSnapshot(snapshot); });
 }
 
 LinkController::~LinkController()
@@ -126,6 +128,21 @@ void LinkController::finishDownload()
         return;
     }
     editor.refreshAll();
+}
+
+void LinkController::showSnapshot(const OrganModel& snapshot)
+{
+    if (context.edits.isOutputOpen())
+        return;
+    auto& model = context.model;
+    const NoteState notes = model.notes;
+    const std::int32_t retries = model.download.downloadRetries;
+    model = snapshot;
+    model.notes = notes;
+    model.download.downloadRetries = retries;
+    model.download.firstLoad = true;
+    editor.clearOrganData();
+    finishDownload();
 }
 
 void LinkController::modelChanged()

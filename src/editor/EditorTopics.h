@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/Topic.h"
+#include "model/OrganModel.h"
 
 namespace orvane
 {
@@ -26,5 +27,8 @@ struct EditorTopics
     // The TOOLS page's KEY VIEW toggles for the on-screen keyboard.
     Topic<bool> keyboardZoomChosen;
     Topic<bool> keyboardExtendedRangeChosen;
+    // A snapshot file was opened without the organ: its configuration is to be shown in place of the
+    // one the editor holds, as a download would (the pages are built for it).
+    Topic<const OrganModel&> snapshotOpened;
 };
 } // namespace orvane
