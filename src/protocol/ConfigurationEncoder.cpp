@@ -28,35 +28,41 @@ std::size_t at(int index)
     return static_cast<std::size_t>(index);
 }
 
-// Collects the messages of the dump, each built whole.
+// Writes the messages of the dump one after another into one run of bytes, and where each one ends.
 class DumpWriter
 {
 public:
-    std::vector<wire::Bytes> messages;
+    wire::Bytes bytes;
+    std::vector<std::size_t> messageEnds;
 
+    // F0 31 destination head... : the caller appends the fields, then ends the message.
+    wire::Bytes& begin(std::uint8_t destination, std::initializer_list<std::uint8_t> head)
+    {
+        bytes.insert(bytes.end(), {wire::sysExStart, wire::organManufacturer, destination});
+        bytes.insert(bytes.end(), head);
+        return bytes;
+    }
+    // F0 31 2F 01 sub ...
+    wire::Bytes& beginConfiguration(std::uint8_t configurationSub)
+    {
+        return begin(wire::organWideDestination, {wide::configuration, configurationSub});
+    }
+    void end()
+    {
+        wire::endSysEx(bytes);
+        messageEnds.push_back(bytes.size());
+    }
     // F0 31 2F command values... F7
     void organWide(std::uint8_t command, std::initializer_list<int> values)
     {
-        wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {command});
-        appendValues(message, values);
-        add(std::move(message));
+        appendValues(begin(wire::organWideDestination, {command}), values);
+        end();
     }
     // F0 31 (20 + section) command values... F7
     void division(int section, std::uint8_t command, std::initializer_list<int> values)
     {
-        wire::Bytes message = wire::beginOrganMessage(wire::divisionDestination(section), {command});
-        appendValues(message, values);
-        add(std::move(message));
-    }
-    // F0 31 2F 01 sub ...: the caller appends the fields, then hands the message to add().
-    static wire::Bytes beginConfiguration(std::uint8_t configurationSub)
-    {
-        return wire::beginOrganMessage(wire::organWideDestination, {wide::configuration, configurationSub});
-    }
-    void add(wire::Bytes message)
-    {
-        wire::endSysEx(message);
-        messages.push_back(std::move(message));
+        appendValues(begin(wire::divisionDestination(section), {command}), values);
+        end();
     }
 
     static void appendValues(wire::Bytes& message, std::initializer_list<int> values)
@@ -77,7 +83,7 @@ int sectionCountOf(const OrganModel& model)
 
 void writeOrganInfo(const OrganInfo& info, DumpWriter& out)
 {
-    wire::Bytes message = DumpWriter::beginConfiguration(sub::organInfo);
+    wire::Bytes& message = out.beginConfiguration(sub::organInfo);
     DumpWriter::appendValues(message, {info.infoByte0, info.modelCode[0], info.modelCode[1], info.language,
                                        info.sectionCount, info.keyboardCount});
     for (const std::uint8_t count : info.tremulantCount)
@@ -86,13 +92,13 @@ void writeOrganInfo(const OrganInfo& info, DumpWriter& out)
         message.push_back(dataByte(feature));
     DumpWriter::appendValues(message,
                              {info.outputEqAvailable ? 1 : 0, info.outputEqMode, info.restrictedConsole});
-    out.add(std::move(message));
+    out.end();
 
     const auto text = [&out](std::uint8_t textSub, const auto& field)
     {
-        wire::Bytes textMessage = DumpWriter::beginConfiguration(textSub);
+        wire::Bytes& textMessage = out.beginConfiguration(textSub);
         DumpWriter::appendText(textMessage, field);
-        out.add(std::move(textMessage));
+        out.end();
     };
     text(sub::modelName, info.modelName);
     text(sub::versionText, info.versionText);
@@ -105,40 +111,40 @@ void writeSections(const OrganModel& model, DumpWriter& out)
     for (int s = 0; s < sectionCountOf(model); ++s)
     {
         const auto& section = model.sections[at(s)];
-        wire::Bytes message = DumpWriter::beginConfiguration(sub::section);
+        wire::Bytes& message = out.beginConfiguration(sub::section);
         DumpWriter::appendValues(message, {s, section.stopCount});
         DumpWriter::appendText(message, section.name);
-        out.add(std::move(message));
+        out.end();
     }
 }
 
 void writeStop(const StopRecord& stop, DumpWriter& out)
 {
-    wire::Bytes record = DumpWriter::beginConfiguration(sub::stopRecord);
+    wire::Bytes& record = out.beginConfiguration(sub::stopRecord);
     DumpWriter::appendValues(record, {stop.section, stop.sectionDevice, stop.code1, stop.code2});
     wire::appendBytePair(record, stop.number);
     DumpWriter::appendValues(record, {stop.isOn, stop.family, stop.extra});
     DumpWriter::appendText(record, stop.name);
     for (const std::uint8_t byte : stopWireBlock(stop))
         record.push_back(dataByte(byte));
-    out.add(std::move(record));
+    out.end();
 
     // The label and the voice entries start with the stop's number, which the editor does not read.
-    wire::Bytes label = DumpWriter::beginConfiguration(sub::stopLabel);
+    wire::Bytes& label = out.beginConfiguration(sub::stopLabel);
     wire::appendBytePair(label, stop.number);
     DumpWriter::appendValues(label, {stop.tabColour != 0 ? redTab : blackTab, stop.voiceCount});
     DumpWriter::appendText(label, stop.label);
-    out.add(std::move(label));
+    out.end();
 
     for (int v = 0; v < usableVoiceCount(stop); ++v)
     {
         const auto& voice = stop.voices[at(v)];
-        wire::Bytes entry = DumpWriter::beginConfiguration(sub::voiceEntry);
+        wire::Bytes& entry = out.beginConfiguration(sub::voiceEntry);
         wire::appendBytePair(entry, stop.number);
         DumpWriter::appendValues(entry, {v, voice.voiceType, voice.selected});
         DumpWriter::appendText(entry, voice.name);
         wire::appendSeptets(entry, static_cast<std::uint32_t>(voiceIdOf(voice)), wire::voiceIdGroups);
-        out.add(std::move(entry));
+        out.end();
     }
 }
 
@@ -156,10 +162,10 @@ void writePipeSets(const OrganModel& model, DumpWriter& out)
     for (int k = 0; k < count; ++k)
     {
         const auto& set = model.pipeSets[at(k)];
-        wire::Bytes message = DumpWriter::beginConfiguration(sub::pipeSet);
+        wire::Bytes& message = out.beginConfiguration(sub::pipeSet);
         DumpWriter::appendValues(message, {k, set.valid});
         DumpWriter::appendText(message, set.name);
-        out.add(std::move(message));
+        out.end();
         if (selected < 0 && set.selected != 0)
             selected = k;
     }
@@ -179,11 +185,11 @@ void writeCouplersAndReverbs(const OrganModel& model, DumpWriter& out)
     for (int k = 0; k < presets; ++k)
     {
         const auto& preset = model.reverbPresets[at(k)];
-        wire::Bytes message = wire::beginOrganMessage(wire::organWideDestination, {wide::reverbPreset});
+        wire::Bytes& message = out.begin(wire::organWideDestination, {wide::reverbPreset});
         DumpWriter::appendValues(message, {k, preset.dryWetMode, preset.selected, preset.amount,
                                            preset.diffusion, preset.earlyReflections});
         DumpWriter::appendText(message, preset.name);
-        out.add(std::move(message));
+        out.end();
     }
 }
 
@@ -253,15 +259,14 @@ void writeTuningAndConsole(const OrganSettings& settings, DumpWriter& out)
     out.organWide(wide::ensemble, {settings.ensemble});
     for (int t = 0; t < userTemperamentCount; ++t)
     {
-        wire::Bytes message =
-            wire::beginOrganMessage(wire::organWideDestination, {wide::userTemperament, dataByte(t)});
+        wire::Bytes& message = out.begin(wire::organWideDestination, {wide::userTemperament, dataByte(t)});
         for (const std::int32_t deviation : settings.userTemperaments[at(t)])
             wire::appendOffsetNibbleQuad(message, deviation);
-        out.add(std::move(message));
+        out.end();
     }
-    wire::Bytes fineTune = wire::beginOrganMessage(wire::organWideDestination, {wide::fineTune});
+    wire::Bytes& fineTune = out.begin(wire::organWideDestination, {wide::fineTune});
     wire::appendOffsetNibbleQuad(fineTune, settings.fineTune);
-    out.add(std::move(fineTune));
+    out.end();
 
     out.organWide(wide::outputSetting, {wire::outputSettingSub::airConfig, settings.airConfig});
     out.organWide(wide::subLoudness, {settings.subLoudness});
@@ -270,11 +275,11 @@ void writeTuningAndConsole(const OrganSettings& settings, DumpWriter& out)
         out.organWide(wide::internalEq, {band, settings.internalEq[at(band)]});
     out.organWide(wide::consoleSetting, {wire::consoleSettingSub::trackerTouch, settings.trackerTouch});
 
-    wire::Bytes setup = wire::beginOrganMessage(
-        wire::organWideDestination, {wide::consoleSetting, wire::consoleSettingSub::combinationSetup});
+    wire::Bytes& setup = out.begin(wire::organWideDestination,
+                                   {wide::consoleSetting, wire::consoleSettingSub::combinationSetup});
     for (const std::uint8_t byte : settings.combinationSetup)
         setup.push_back(dataByte(byte));
-    out.add(std::move(setup));
+    out.end();
 }
 
 void writeSectionSettings(const OrganModel& model, DumpWriter& out)
@@ -307,9 +312,8 @@ void writeSectionSettings(const OrganModel& model, DumpWriter& out)
         send({setting::swellFilter, section[swellFilter]});
     }
 }
-} // namespace
 
-std::vector<wire::Bytes> configurationMessages(const OrganModel& model)
+DumpWriter writeDump(const OrganModel& model)
 {
     DumpWriter out;
     writeOrganInfo(model.info, out);
@@ -321,7 +325,29 @@ std::vector<wire::Bytes> configurationMessages(const OrganModel& model)
     writeOutputEqualisers(model, out);
     writeTuningAndConsole(model.settings, out);
     writeSectionSettings(model, out);
-    out.add(DumpWriter::beginConfiguration(sub::endOfDump));
-    return out.messages;
+    out.beginConfiguration(sub::endOfDump);
+    out.end();
+    return out;
+}
+} // namespace
+
+std::vector<wire::Bytes> configurationMessages(const OrganModel& model)
+{
+    const DumpWriter dump = writeDump(model);
+    std::vector<wire::Bytes> messages;
+    messages.reserve(dump.messageEnds.size());
+    std::size_t start = 0;
+    for (const std::size_t end : dump.messageEnds)
+    {
+        messages.emplace_back(dump.bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                              dump.bytes.begin() + static_cast<std::ptrdiff_t>(end));
+        start = end;
+    }
+    return messages;
+}
+
+wire::Bytes configurationBytes(const OrganModel& model)
+{
+    return writeDump(model).bytes;
 }
 } // namespace orvane

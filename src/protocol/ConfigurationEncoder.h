@@ -17,4 +17,6 @@ namespace orvane
 // Not carried (the organ does not send them in a configuration either): the section volumes (control
 // changes), the firmware version (the identity reply), the linked stops and the note state.
 std::vector<wire::Bytes> configurationMessages(const OrganModel& model);
+// The same messages one after another in one run of bytes.
+wire::Bytes configurationBytes(const OrganModel& model);
 } // namespace orvane

@@ -118,15 +118,7 @@ long countStopRecords(const std::vector<wire::ByteView>& messages)
 
 wire::Bytes encodeSnapshot(const OrganModel& model)
 {
-    const auto messages = configurationMessages(model);
-    std::size_t size = 0;
-    for (const auto& message : messages)
-        size += message.size();
-    wire::Bytes file;
-    file.reserve(size);
-    for (const auto& message : messages)
-        file.insert(file.end(), message.begin(), message.end());
-    return file;
+    return configurationBytes(model);
 }
 
 SysExSplit splitSysExMessages(wire::ByteView bytes)
