@@ -28,6 +28,8 @@ LinkController::LinkController(OrganLink& organLink, EditorContext& editorContex
     link.setListener(this);
     pipeSetChangeSubscription =
         context.topics.pipeSetChangeStarted.subscribe([this] { pipeSetChangeStarted(); });
+    snapshotSubscription = context.topics.snapshotOpened.subscribe([this](const OrganModel& snapshot)
+                                                                   { showSnapshot(snapshot); });
 }
 
 LinkController::~LinkController()
@@ -136,6 +138,7 @@ void LinkController::finishDownload()
     editor.refreshAll();
 }
 
+<<<<<<< HEAD
 void LinkController::giveFollowerItsVoice()
 {
     auto& state = link.getState();
@@ -153,6 +156,21 @@ void LinkController::giveFollowerItsVoice()
                 messages::stopVoiceOperation(number, wire::voiceOperation::select, voice)};
         });
     context.edits.apply(edit);
+=======
+void LinkController::showSnapshot(const OrganModel& snapshot)
+{
+    if (context.edits.isOutputOpen())
+        return;
+    auto& model = context.model;
+    const NoteState notes = model.notes;
+    const std::int32_t retries = model.download.downloadRetries;
+    model = snapshot;
+    model.notes = notes;
+    model.download.downloadRetries = retries;
+    model.download.firstLoad = true;
+    editor.clearOrganData();
+    finishDownload();
+>>>>>>> snapshots
 }
 
 void LinkController::modelChanged()

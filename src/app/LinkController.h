@@ -13,7 +13,8 @@ namespace orvane
 // changes (one refresh for all that came before it), the organ's requests to show a stop or a
 // page, console stops and notes, and, when no organ is found, the user's choice between Retry,
 // Demo and Cancel. While the organ changes its pipe set the editor waits, with a progress alert,
-// for the new configuration (not forever: an organ that does not answer is told about).
+// for the new configuration (not forever: an organ that does not answer is told about). Without the
+// organ, a snapshot opened from a file is loaded like the demo organ.
 class LinkController : public juce::MessageListener, public OrganLink::Listener, private juce::Timer
 {
 public:
@@ -29,6 +30,8 @@ public:
         virtual void reset() = 0;
         // The link went down: the link button shows it, and the editor takes no input for a while.
         virtual void showLinkDown() = 0;
+        // Empties the pages and the header of the organ they show (before a new organ is built).
+        virtual void clearOrganData() = 0;
         // Builds every page from the model (once, after the first completed download).
         virtual void buildPages() = 0;
         virtual void setTabsEnabled(bool shouldBeEnabled) = 0;
@@ -58,6 +61,10 @@ public:
     // The last step of every configuration download (and of loading the demo organ).
     void finishDownload();
 
+    // A snapshot opened without the organ takes the model's place, and the pages are built for it as
+    // after a first download. Ignored while the organ is linked: the model stays the organ's.
+    void showSnapshot(const OrganModel& snapshot);
+
     // The wait for a new pipe set's configuration: while no download runs when it fires, the organ
     // has not answered, and the editor stops waiting and asks for the configuration the organ has.
     void timerCallback() override;
@@ -82,6 +89,7 @@ private:
     bool modelChangedPending = false;
     bool pipeSetChangePending = false;
     Subscription pipeSetChangeSubscription;
+    Subscription snapshotSubscription;
 
     JUCE_DECLARE_NON_COPYABLE(LinkController)
 };

@@ -91,14 +91,19 @@ void MainComponent::openSplashScreen()
 void MainComponent::reset()
 {
     deck->setTabsEnabled(false);
-    deck->forEachPage([](Page& page) { page.clearOrganData(); });
-    header.clearOrganData();
+    clearOrganData();
     resetOrganModel(*model);
     link->reset();
     keyboard->resetKeyDisplay();
     deck->showStopsPageAlone();
     setEnabled(false);
     startTimer(enableComponentTimer, enableComponentDelayMs);
+}
+
+void MainComponent::clearOrganData()
+{
+    deck->forEachPage([](Page& page) { page.clearOrganData(); });
+    header.clearOrganData();
 }
 
 void MainComponent::buildPages()

@@ -57,6 +57,7 @@ public:
 
     // LinkController::Editor (also the editor's own steps)
     void reset() override;
+    void clearOrganData() override;
     void buildPages() override;
     void refreshAll() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/Topic.h"
+#include "model/OrganModel.h"
 
 namespace orvane
 {
@@ -28,5 +29,8 @@ struct EditorTopics
     Topic<bool> keyboardExtendedRangeChosen;
     // The stops' labels, sections or voices changed: pages that list stops rebuild their lists.
     Topic<> stopListChanged;
+    // A snapshot file was opened without the organ: its configuration is to be shown in place of the
+    // one the editor holds, as a download would (the pages are built for it).
+    Topic<const OrganModel&> snapshotOpened;
 };
 } // namespace orvane

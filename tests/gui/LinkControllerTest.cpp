@@ -15,6 +15,7 @@ namespace
 struct CountingEditor : LinkController::Editor
 {
     void reset() override {}
+    void clearOrganData() override {}
     void showLinkDown() override {}
     void buildPages() override {}
     void setTabsEnabled(bool) override {}

@@ -22,6 +22,7 @@ constexpr int panelHeight = 65;
 constexpr int rowPanelWidth = 552;
 constexpr int keyViewPanelWidth = 768;
 constexpr int panelAboveRow = 13;
+constexpr int pageTop = 78; // window y of the page's top edge
 
 enum class Row : int
 {
@@ -42,6 +43,12 @@ ToolsPage::Environment withFrameworkDialogs(ToolsPage::Environment environment, 
     return environment;
 }
 
+// The SNAPSHOT panel in page coordinates.
+juce::Rectangle<int> snapshotBounds()
+{
+    return {SnapshotPanel::left, SnapshotPanel::top - pageTop, SnapshotPanel::width, SnapshotPanel::height};
+}
+
 juce::Rectangle<int> controlBounds(Row row)
 {
     return {ToolsPage::controlLeft, ToolsPage::rowTops[static_cast<std::size_t>(row)],
@@ -52,6 +59,7 @@ juce::Rectangle<int> controlBounds(Row row)
 ToolsPage::ToolsPage(EditorContext& editorContext, Environment environmentToUse)
     : context(editorContext), environment(withFrameworkDialogs(std::move(environmentToUse), *this)),
       keyView(editorContext), midiInput(editorContext, *environment.ports, environment.chooseExternalInput),
+      snapshot(editorContext, *environment.fileDialogs),
       uploadStarter(editorContext, *environment.fileDialogs, *environment.presetPrompt,
                     environment.startUpload)
 {
@@ -80,10 +88,12 @@ ToolsPage::ToolsPage(EditorContext& editorContext, Environment environmentToUse)
     };
     midiInput.box.setBounds(controlBounds(Row::midiInput));
     keyView.setTopLeftPosition(controlBounds(Row::keyView).getPosition());
+    snapshot.setBounds(snapshotBounds());
     for (juce::Component* control :
          {static_cast<juce::Component*>(&pipeSetSelector), static_cast<juce::Component*>(&infoButton),
           static_cast<juce::Component*>(&exportButton), static_cast<juce::Component*>(&browseButton),
-          static_cast<juce::Component*>(&midiInput.box), static_cast<juce::Component*>(&keyView)})
+          static_cast<juce::Component*>(&midiInput.box), static_cast<juce::Component*>(&keyView),
+          static_cast<juce::Component*>(&snapshot)})
         addAndMakeVisible(control);
 }
 
@@ -169,5 +179,6 @@ void ToolsPage::paint(juce::Graphics& g)
         panels::drawPanel(
             g, {panelLeft, rowTops[static_cast<std::size_t>(row)] - panelAboveRow, width, panelHeight});
     }
+    panels::drawPanel(g, snapshot.getBounds());
 }
 } // namespace orvane

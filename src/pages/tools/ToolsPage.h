@@ -5,6 +5,7 @@
 #include "pages/tools/FileUploadStarter.h"
 #include "pages/tools/KeyboardViewControls.h"
 #include "pages/tools/MidiInputChoice.h"
+#include "pages/tools/SnapshotPanel.h"
 #include "platform/FileDialogs.h"
 #include "platform/MidiPorts.h"
 #include "platform/ReverbPresetPrompt.h"
@@ -16,7 +17,7 @@ namespace orvane
 {
 // The TOOLS page: one column of six rows, each starting one of the organ-level tools: the pipe set,
 // the organ information, the voicing text export, the file upload, the external MIDI keyboard and
-// the view options of the on-screen keyboard.
+// the view options of the on-screen keyboard; on the right, the snapshot files.
 class ToolsPage : public Page
 {
 public:
@@ -65,6 +66,7 @@ public:
     std::array<juce::Label, rowCount> captions;
 
     MidiInputChoice midiInput;
+    SnapshotPanel snapshot;
 
 private:
     void fillPipeSets();

@@ -1,5 +1,6 @@
 #include "pages/tools/VoicingExportFile.h"
 
+#include "pages/tools/FileReplacement.h"
 #include "pages/tools/VoicingExport.h"
 
 namespace orvane
@@ -7,21 +8,7 @@ namespace orvane
 bool writeVoicingExport(const OrganModel& model, const juce::File& target)
 {
     const std::string text = voicingExportText(model);
-    const juce::File temporary = target.getSiblingFile(target.getFileName() + ".tmp");
-    if (temporary.existsAsFile())
-        temporary.deleteFile(); // left by an export that failed
-    bool written = false;
-    {
-        juce::FileOutputStream out(temporary);
-        written = out.openedOk() && out.write(text.data(), text.size());
-        out.flush();
-        written = written && !out.getStatus().failed();
-    }
-    if (written && temporary.replaceFileIn(target))
-        return true;
-    if (temporary.existsAsFile())
-        temporary.deleteFile();
-    return false;
+    return replaceFileContent(target, text.data(), text.size());
 }
 
 void exportVoicing(EditorContext& context, FileDialogs& dialogs)
