@@ -27,6 +27,7 @@ LinkController::LinkController(OrganLink& organLink, EditorContext& editorContex
     link.setListener(this);
     pipeSetChangeSubscription =
         context.topics.pipeSetChangeStarted.subscribe([this] { pipeSetChangeStarted(); });
+    restoreSubscription = context.topics.configurationRestored.subscribe([this] { editor.refreshAll(); });
 }
 
 LinkController::~LinkController()
@@ -113,6 +114,7 @@ void LinkController::finishDownload()
     context.header.refillStopSelector(model, stopShownAfterDownload);
     if (download.firstLoad)
     {
+        context.downloadedConfiguration = std::make_shared<const OrganModel>(model);
         if (context.currentStop() >= 0)
         {
             editor.buildPages();

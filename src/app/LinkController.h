@@ -79,6 +79,7 @@ private:
     bool modelChangedPending = false;
     bool pipeSetChangePending = false;
     Subscription pipeSetChangeSubscription;
+    Subscription restoreSubscription;
 
     JUCE_DECLARE_NON_COPYABLE(LinkController)
 };

@@ -26,5 +26,8 @@ struct EditorTopics
     // The TOOLS page's KEY VIEW toggles for the on-screen keyboard.
     Topic<bool> keyboardZoomChosen;
     Topic<bool> keyboardExtendedRangeChosen;
+    // Many fields changed in one edit (the differences to another configuration were restored): every
+    // page loads its controls from the model again.
+    Topic<> configurationRestored;
 };
 } // namespace orvane

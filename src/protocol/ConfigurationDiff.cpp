@@ -1,7 +1,5 @@
 #include "protocol/ConfigurationDiff.h"
 
-#include "model/SettingUnits.h"
-#include "model/WindchestLayout.h"
 #include "protocol/ConfigurationFields.h"
 #include "protocol/ConfigurationText.h"
 

@@ -44,13 +44,40 @@ Field stopParamField(int page, const char* name, int paramByte, ValueFormat form
 }
 
 const char* const voiceControlNames[voiceControlCount] = {
-    "Volume Main",  "Volume Lo Keys",    "Volume Hi Keys",  "Attack Main",     "Attack Lo Keys",
-    "Attack Hi Keys", "Character Main",  "Character Lo Keys", "Character Hi Keys", "Noise Main",
-    "Noise Lo Keys", "Noise Hi Keys",    "Chiff",           "Rel. Detune",     "Wavering",
-    "Celeste Type", "Celeste Depth",     "Ens. Rescale",    "Freq Skew",       "Brilliance",
-    "Ranks Swirl",  "Tremulant Type",    "Tremulant Sensitivity", "Volume 1",  "Volume 2",
-    "Brilliance 1", "Brilliance 2",      "Octave 1",        "Octave 2",        "Sustain 1",
-    "Sustain 2",    "Split Key",         "Pan 1",           "Pan 2",
+    "Volume Main",
+    "Volume Lo Keys",
+    "Volume Hi Keys",
+    "Attack Main",
+    "Attack Lo Keys",
+    "Attack Hi Keys",
+    "Character Main",
+    "Character Lo Keys",
+    "Character Hi Keys",
+    "Noise Main",
+    "Noise Lo Keys",
+    "Noise Hi Keys",
+    "Chiff",
+    "Rel. Detune",
+    "Wavering",
+    "Celeste Type",
+    "Celeste Depth",
+    "Ens. Rescale",
+    "Freq Skew",
+    "Brilliance",
+    "Ranks Swirl",
+    "Tremulant Type",
+    "Tremulant Sensitivity",
+    "Volume 1",
+    "Volume 2",
+    "Brilliance 1",
+    "Brilliance 2",
+    "Octave 1",
+    "Octave 2",
+    "Sustain 1",
+    "Sustain 2",
+    "Split Key",
+    "Pan 1",
+    "Pan 2",
 };
 
 // The voice control whose byte the field keeps; its message is the one the parameter panels send.
@@ -88,10 +115,28 @@ Field voiceControlField(VoiceControl control)
             format = ValueFormat::halfStepDb;
     }
     if (format == ValueFormat::key)
-        return {voicingPage, FieldScope::stop, voiceControlNames[static_cast<int>(control)], definition.paramIndex,
-                stopParamByte, 1, format, nullptr, 0, voiceControlMessage, static_cast<int>(control)};
-    return {voicingPage, FieldScope::stop, voiceControlNames[static_cast<int>(control)], definition.paramIndex,
-            stopParamByte, 1, format, table, centre, voiceControlMessage, static_cast<int>(control)};
+        return {voicingPage,
+                FieldScope::stop,
+                voiceControlNames[static_cast<int>(control)],
+                definition.paramIndex,
+                stopParamByte,
+                1,
+                format,
+                nullptr,
+                0,
+                voiceControlMessage,
+                static_cast<int>(control)};
+    return {voicingPage,
+            FieldScope::stop,
+            voiceControlNames[static_cast<int>(control)],
+            definition.paramIndex,
+            stopParamByte,
+            1,
+            format,
+            table,
+            centre,
+            voiceControlMessage,
+            static_cast<int>(control)};
 }
 
 Bytes keyRangeMessage(const Model& model, const Field&, int stop, int)
@@ -121,7 +166,8 @@ Bytes externalWindchestMessage(const Model& model, const Field& field, int stop,
                                            record.params[u(windchestByte::to(w))])};
 }
 
-template <const StopSettingMessage& setting> Bytes stopSettingMessageOf(const Model& model, const Field&, int stop, int)
+template <const StopSettingMessage& setting>
+Bytes stopSettingMessageOf(const Model& model, const Field&, int stop, int)
 {
     return {stopSettingMessage(stopOf(model, stop), setting)};
 }
@@ -193,18 +239,20 @@ void addStopFields(std::vector<Field>& fields)
     fields.push_back({stopsPage, FieldScope::stop, "Label", 0, stopLabel, textSize, ValueFormat::text});
     fields.push_back({stopsPage, FieldScope::stop, "Drawn", 0, stopIsOn, 1, ValueFormat::onOff, nullptr, 0,
                       stopIsOnMessage});
-    fields.push_back({stopsPage, FieldScope::stop, "Local ON", 0, stopLocalOn, 1, ValueFormat::onOff, nullptr, 0,
-                      stopLocalOnMessage});
+    fields.push_back({stopsPage, FieldScope::stop, "Local ON", 0, stopLocalOn, 1, ValueFormat::onOff, nullptr,
+                      0, stopLocalOnMessage});
     fields.push_back({voicingPage, FieldScope::stop, "Voice", 0, stopVoices,
                       static_cast<int>(sizeof(StopRecord::voices)), ValueFormat::selectedVoice});
     for (int control = 0; control < voiceControlCount; ++control)
         fields.push_back(voiceControlField(static_cast<VoiceControl>(control)));
 
-    fields.push_back(stopParamField(voicingPage, "Lo Key", windchestByte::lowKey, ValueFormat::key, keyRangeMessage));
+    fields.push_back(
+        stopParamField(voicingPage, "Lo Key", windchestByte::lowKey, ValueFormat::key, keyRangeMessage));
     fields.push_back(
         stopParamField(voicingPage, "Hi Key", windchestByte::highKey, ValueFormat::key, keyRangeMessage));
     fields.push_back(stopParamField(voicingPage, "Internal Layout", windchestByte::internalLayout,
-                                    ValueFormat::choice, internalLayoutMessage, &vocab::WindchestLayoutNames));
+                                    ValueFormat::choice, internalLayoutMessage,
+                                    &vocab::WindchestLayoutNames));
     const char* const layoutNames[windchestCount] = {"External Layout 1", "External Layout 2"};
     const char* const fromNames[windchestCount] = {"External From 1", "External From 2"};
     const char* const toNames[windchestCount] = {"External To 1", "External To 2"};
@@ -212,25 +260,27 @@ void addStopFields(std::vector<Field>& fields)
     {
         fields.push_back(
             externalWindchestField(layoutNames[w], windchestByte::externalLayout(w), w, ValueFormat::choice));
-        fields.push_back(externalWindchestField(fromNames[w], windchestByte::from(w), w, ValueFormat::position));
+        fields.push_back(
+            externalWindchestField(fromNames[w], windchestByte::from(w), w, ValueFormat::position));
         fields.push_back(externalWindchestField(toNames[w], windchestByte::to(w), w, ValueFormat::position));
     }
 
-    fields.push_back(stopParamField(advancedStopPage, "Swell Lo Key", windchestByte::swellLowKey, ValueFormat::key,
-                                    swellKeyRangeMessage));
+    fields.push_back(stopParamField(advancedStopPage, "Swell Lo Key", windchestByte::swellLowKey,
+                                    ValueFormat::key, swellKeyRangeMessage));
     fields.push_back(stopParamField(advancedStopPage, "Swell Hi Key", windchestByte::swellHighKey,
                                     ValueFormat::key, swellKeyRangeMessage));
-    fields.push_back(stopParamField(advancedStopPage, "VPI Lo Key", windchestByte::vpiLowKey, ValueFormat::key,
-                                    vpiKeyRangeMessage));
-    fields.push_back(stopParamField(advancedStopPage, "VPI Hi Key", windchestByte::vpiHighKey, ValueFormat::key,
-                                    vpiKeyRangeMessage));
+    fields.push_back(stopParamField(advancedStopPage, "VPI Lo Key", windchestByte::vpiLowKey,
+                                    ValueFormat::key, vpiKeyRangeMessage));
+    fields.push_back(stopParamField(advancedStopPage, "VPI Hi Key", windchestByte::vpiHighKey,
+                                    ValueFormat::key, vpiKeyRangeMessage));
     fields.push_back(stopSettingField<stopSettings::swellKeyboard>("Keyboard", nullptr));
     fields.push_back(stopSettingField<stopSettings::reversible>("Reversible", &vocab::ReversibleTypeNames));
     fields.push_back(stopSettingField<stopSettings::cancel>("Cancel", &vocab::CancelTypeNames));
     fields.push_back(stopSettingField<stopSettings::appel>("Appel", &vocab::AppelTypeNames));
     fields.push_back(stopSettingField<stopSettings::airPressure>("Air Pressure", &vocab::AirPressureNames));
     fields.push_back(stopSettingField<stopSettings::ensembleLink>("Ensemble Link", nullptr, 0));
-    fields.push_back(stopSettingField<stopSettings::couplerPolicy>("Coupler Policy", &vocab::CouplerPolicyNames));
+    fields.push_back(
+        stopSettingField<stopSettings::couplerPolicy>("Coupler Policy", &vocab::CouplerPolicyNames));
 
     fields.push_back({tuningPage, FieldScope::stop, "Key volumes", 0, stopKeyVolumes, keyCount,
                       ValueFormat::keyCurve, nullptr, 0, keyVolumesMessage});
@@ -303,14 +353,18 @@ void addSectionFields(std::vector<Field>& fields)
     const SectionSetting settings[] = {
         {"ENC", byte::encPedal, sub::expressionPedal, ValueFormat::choice, &vocab::ExpressionPedalNames, 63},
         {"SWS", byte::swsPedal, sub::expressionPedal, ValueFormat::choice, &vocab::ExpressionPedalNames, 63},
-        {"Swell Steps", byte::swellSteps, sub::swellSteps, ValueFormat::choice, &vocab::SwellStepNames, centre},
+        {"Swell Steps", byte::swellSteps, sub::swellSteps, ValueFormat::choice, &vocab::SwellStepNames,
+         centre},
         {"Wind Sens.", byte::windSensitivity, sub::windSensitivity, ValueFormat::offset, nullptr, centre},
-        {"Vel. Curve", byte::velocityCurve, sub::velocity, ValueFormat::choice, &vocab::VelocityCurveNames, 61},
+        {"Vel. Curve", byte::velocityCurve, sub::velocity, ValueFormat::choice, &vocab::VelocityCurveNames,
+         61},
         {"Velocity", byte::fixedVelocity, sub::velocity, ValueFormat::number, nullptr, 0},
-        {"Short Octave", byte::shortOctave, sub::shortOctave, ValueFormat::choice, &vocab::ShortOctaveNames, centre},
+        {"Short Octave", byte::shortOctave, sub::shortOctave, ValueFormat::choice, &vocab::ShortOctaveNames,
+         centre},
         {"Sostenuto", byte::sostenuto, sub::sostenuto, ValueFormat::noYes, nullptr, centre},
         {"Volume", byte::volume, 0, ValueFormat::levelDb, nullptr, 0},
-        {"Swell Range", byte::swellRange, sub::swellRange, ValueFormat::choice, &vocab::SwellRangeNames, centre},
+        {"Swell Range", byte::swellRange, sub::swellRange, ValueFormat::choice, &vocab::SwellRangeNames,
+         centre},
         {"Swell Filter", byte::swellFilter, sub::swellFilter, ValueFormat::offset, nullptr, centre},
     };
     for (const auto& setting : settings)

@@ -32,23 +32,25 @@ enum class FieldScope
 // How a value reads.
 enum class ValueFormat
 {
-    number,         // the byte
-    offset,         // byte - offset, signed
-    halfStepDb,     // (byte - 64) / 2 dB
-    levelDb,        // the section and orchestra volume levels in dB
-    choice,         // the table's text at byte - offset
-    key,            // a MIDI note number by name
-    onOff,          // 0 "Off", otherwise "On"
-    noYes,          // byte - 64: 0 "No", 1 "Yes"
-    position,       // a windchest From/To byte as the slider position
-    tenthsOfCent,   // an int32 in tenths of a cent, in cents
-    eqGainDb,       // an equaliser gain in dB
-    temperament,    // a temperament code by name
-    language,       // the console language by name
-    byteList,       // several bytes, as numbers
-    text,           // a NUL-terminated text field
-    selectedVoice,  // the name of the stop's selected voice
-    keyCurve,       // 72 key bytes, summarised
+    number,        // the byte
+    offset,        // byte - offset, signed
+    offsetDb,      // byte - offset, signed, in dB
+    percent,       // the byte in per cent
+    halfStepDb,    // (byte - 64) / 2 dB
+    levelDb,       // the section and orchestra volume levels in dB
+    choice,        // the table's text at byte - offset
+    key,           // a MIDI note number by name
+    onOff,         // 0 "Off", otherwise "On"
+    noYes,         // byte - 64: 0 "No", 1 "Yes"
+    position,      // a windchest From/To byte as the slider position
+    tenthsOfCent,  // an int32 in tenths of a cent, in cents
+    eqGainDb,      // an equaliser gain in dB
+    temperament,   // a temperament code by name
+    language,      // the console language by name
+    byteList,      // several bytes, as numbers
+    text,          // a NUL-terminated text field
+    selectedVoice, // the name of the stop's selected voice
+    keyCurve,      // 72 key bytes, summarised
 };
 
 struct FieldDescription;

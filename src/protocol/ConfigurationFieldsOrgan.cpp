@@ -107,11 +107,11 @@ Bytes couplerMessage(const Model& model, const Field&, int slot, int)
     return {messages::setCoupler(model.couplers[u(slot)])};
 }
 
-Field setting(const char* name, int offsetInSettings, ValueFormat format, FieldMessages messages, int command = 0,
-              const vocab::Table* table = nullptr)
+Field setting(const char* name, int offsetInSettings, ValueFormat format, FieldMessages messages,
+              int command = 0, const vocab::Table* table = nullptr)
 {
-    return {setupPage, FieldScope::organ, name, offsetInSettings, settingByte, 1, format, table, centre, messages,
-            command};
+    return {setupPage, FieldScope::organ, name,   offsetInSettings, settingByte, 1, format, table,
+            centre,    messages,          command};
 }
 
 // ---- Outputs ----------------------------------------------------------------------------------------
@@ -136,10 +136,11 @@ Bytes outputMessage(const Model& model, const Field& field, int output, int)
     case outputByte::reverbRight:
         return {messages::setOutputReverbSend(output, field.index - outputByte::reverbLeft, value)};
     case outputByte::assignment:
-        return {messages::organSetting(organWide::outputSetting, wire::outputSettingSub::assignment, output, value)};
-    case outputByte::mainAntiphonal:
-        return {messages::organSetting(organWide::outputSetting, wire::outputSettingSub::mainAntiphonal, output,
+        return {messages::organSetting(organWide::outputSetting, wire::outputSettingSub::assignment, output,
                                        value)};
+    case outputByte::mainAntiphonal:
+        return {messages::organSetting(organWide::outputSetting, wire::outputSettingSub::mainAntiphonal,
+                                       output, value)};
     default: // the five bands
         return {messages::organSetting(organWide::outputByte, output, field.index, value)};
     }
@@ -187,47 +188,46 @@ const std::uint8_t* pipeSetName(const Model& model, const Field&, int, int)
 
 void addOrganFields(std::vector<Field>& fields)
 {
-    fields.push_back({setupPage, FieldScope::organ, "Temperament", settingAt(&OrganSettings::temperament), settingByte, 1,
-                      ValueFormat::temperament, nullptr, 0, organSettingMessage, organWide::temperament});
-    fields.push_back(setting("Base Key", settingAt(&OrganSettings::baseKey), ValueFormat::choice, organSettingMessage,
-                             organWide::baseKey, &vocab::PitchClassNames));
-    fields.push_back({setupPage, FieldScope::organ, "Cents", 0, fineTune, 4, ValueFormat::tenthsOfCent, nullptr, 0,
-                      fineTuneMessage});
+    fields.push_back({setupPage, FieldScope::organ, "Temperament", settingAt(&OrganSettings::temperament),
+                      settingByte, 1, ValueFormat::temperament, nullptr, 0, organSettingMessage,
+                      organWide::temperament});
+    fields.push_back(setting("Base Key", settingAt(&OrganSettings::baseKey), ValueFormat::choice,
+                             organSettingMessage, organWide::baseKey, &vocab::PitchClassNames));
+    fields.push_back({setupPage, FieldScope::organ, "Cents", 0, fineTune, 4, ValueFormat::tenthsOfCent,
+                      nullptr, 0, fineTuneMessage});
     fields.push_back({setupPage, FieldScope::userTemperament, "", 0, userTemperamentValue, 4,
                       ValueFormat::tenthsOfCent, nullptr, 0, userTemperamentMessage});
     fields.push_back({setupPage, FieldScope::internalEqBand, "EQ", 0, internalEqBand, 1, ValueFormat::offset,
                       nullptr, centre, internalEqMessage});
-    fields.push_back(setting("Air Config", settingAt(&OrganSettings::airConfig), ValueFormat::choice, airConfigMessage, 0,
-                             &vocab::AirConfigNames));
-    fields.push_back(
-        setting("Pressure", settingAt(&OrganSettings::windPressure), ValueFormat::offset, organSettingMessage,
-                organWide::windPressure));
-    fields.push_back(
-        setting("Ensemble", settingAt(&OrganSettings::ensemble), ValueFormat::offset, organSettingMessage, organWide::ensemble));
+    fields.push_back(setting("Air Config", settingAt(&OrganSettings::airConfig), ValueFormat::choice,
+                             airConfigMessage, 0, &vocab::AirConfigNames));
+    fields.push_back(setting("Pressure", settingAt(&OrganSettings::windPressure), ValueFormat::offset,
+                             organSettingMessage, organWide::windPressure));
+    fields.push_back(setting("Ensemble", settingAt(&OrganSettings::ensemble), ValueFormat::offset,
+                             organSettingMessage, organWide::ensemble));
     fields.push_back(setting("Tracker Touch", settingAt(&OrganSettings::trackerTouch), ValueFormat::choice,
                              trackerTouchMessage, 0, &vocab::TrackerTouchNames));
-    fields.push_back(setting("Sub Loud.", settingAt(&OrganSettings::subLoudness), ValueFormat::offset, organSettingMessage,
-                             organWide::subLoudness));
-    fields.push_back(setting("Orchestra Volume", settingAt(&OrganSettings::orchestraVolume), ValueFormat::levelDb,
-                             organSettingMessage, organWide::orchestraVolume));
-    fields.push_back({setupPage, FieldScope::consoleSetup, "Setting", 0, consoleSetupByte, 1, ValueFormat::number,
-                      nullptr, 0, consoleSetupMessage});
+    fields.push_back(setting("Sub Loud.", settingAt(&OrganSettings::subLoudness), ValueFormat::offset,
+                             organSettingMessage, organWide::subLoudness));
+    fields.push_back(setting("Orchestra Volume", settingAt(&OrganSettings::orchestraVolume),
+                             ValueFormat::levelDb, organSettingMessage, organWide::orchestraVolume));
+    fields.push_back({setupPage, FieldScope::consoleSetup, "Setting", 0, consoleSetupByte, 1,
+                      ValueFormat::number, nullptr, 0, consoleSetupMessage});
 
     const auto reverb = [&fields](const char* name, int offsetInPreset, ValueFormat format,
                                   const vocab::Table* table = nullptr)
     {
-        fields.push_back({setupPage, FieldScope::reverbPreset, name, offsetInPreset, reverbByte, 1, format, table, 0,
-                          reverbMessage});
+        fields.push_back({setupPage, FieldScope::reverbPreset, name, offsetInPreset, reverbByte, 1, format,
+                          table, 0, reverbMessage});
     };
     reverb("Selected", offsetIn(&ReverbPreset::selected), ValueFormat::onOff);
-    reverb("D/W Mode", offsetIn(&ReverbPreset::dryWetMode), ValueFormat::choice,
-           &vocab::DryWetModeNames);
-    reverb("Amount", offsetIn(&ReverbPreset::amount), ValueFormat::number);
-    reverb("Diffusion", offsetIn(&ReverbPreset::diffusion), ValueFormat::number);
-    reverb("Early Reflections", offsetIn(&ReverbPreset::earlyReflections), ValueFormat::number);
+    reverb("D/W Mode", offsetIn(&ReverbPreset::dryWetMode), ValueFormat::choice, &vocab::DryWetModeNames);
+    reverb("Amount", offsetIn(&ReverbPreset::amount), ValueFormat::percent);
+    reverb("Diffusion", offsetIn(&ReverbPreset::diffusion), ValueFormat::percent);
+    reverb("Early Reflections", offsetIn(&ReverbPreset::earlyReflections), ValueFormat::percent);
 
-    fields.push_back({stopsPage, FieldScope::coupler, "Coupler", 0, couplerState, 1, ValueFormat::onOff, nullptr, 0,
-                      couplerMessage});
+    fields.push_back({stopsPage, FieldScope::coupler, "Coupler", 0, couplerState, 1, ValueFormat::onOff,
+                      nullptr, 0, couplerMessage});
 }
 
 void addOutputFields(std::vector<Field>& fields)
@@ -235,30 +235,33 @@ void addOutputFields(std::vector<Field>& fields)
     const auto volume = [&fields](const char* name, int offsetInSettings, int index, FieldBytes companion)
     {
         fields.push_back({outputsPage, FieldScope::organ, name, offsetInSettings, settingByte, 1,
-                          ValueFormat::offset, nullptr, centre, volumeIndexMessage, index, companion});
+                          ValueFormat::offsetDb, nullptr, centre, volumeIndexMessage, index, companion});
     };
-    volume("Master Volume", settingAt(&OrganSettings::masterVolume), wire::outputVolumeIndex::master, masterVolumeCopy);
+    volume("Master Volume", settingAt(&OrganSettings::masterVolume), wire::outputVolumeIndex::master,
+           masterVolumeCopy);
     volume("Sub Volume", settingAt(&OrganSettings::subVolume), wire::outputVolumeIndex::sub, nullptr);
-    fields.push_back({outputsPage, FieldScope::organ, "Ext. Reverb", settingAt(&OrganSettings::extReverb), settingByte, 1,
-                      ValueFormat::number, nullptr, 0, organSettingMessage, organWide::extReverb});
-    fields.push_back({outputsPage, FieldScope::organ, "Speaker Control", settingAt(&OrganSettings::speakerControlMode),
-                      settingByte, 1, ValueFormat::choice, &vocab::SpeakerControlModeNames, 0, organSettingMessage,
+    fields.push_back({outputsPage, FieldScope::organ, "Ext. Reverb", settingAt(&OrganSettings::extReverb),
+                      settingByte, 1, ValueFormat::number, nullptr, 0, organSettingMessage,
+                      organWide::extReverb});
+    fields.push_back({outputsPage, FieldScope::organ, "Speaker Control",
+                      settingAt(&OrganSettings::speakerControlMode), settingByte, 1, ValueFormat::choice,
+                      &vocab::SpeakerControlModeNames, 0, organSettingMessage,
                       organWide::speakerControlMode});
-    fields.push_back({outputsPage, FieldScope::organ, "EQ Mode", 0, outputEqMode, 1, ValueFormat::number, nullptr,
-                      0, outputEqModeMessage});
+    fields.push_back({outputsPage, FieldScope::organ, "EQ Mode", 0, outputEqMode, 1, ValueFormat::number,
+                      nullptr, 0, outputEqModeMessage});
 
     const char* const bandNames[] = {"100 Hz", "320 Hz", "1 kHz", "3.2 kHz", "10 kHz"};
     for (int band = 0; band < internalEqBandCount; ++band)
-        fields.push_back({outputsPage, FieldScope::output, bandNames[band], band, outputRecordByte, 1, ValueFormat::offset,
-                          nullptr, centre, outputMessage});
+        fields.push_back({outputsPage, FieldScope::output, bandNames[band], band, outputRecordByte, 1,
+                          ValueFormat::offset, nullptr, centre, outputMessage});
     fields.push_back({outputsPage, FieldScope::output, "Volume", outputByte::volume, outputRecordByte, 1,
-                      ValueFormat::offset, nullptr, centre, outputMessage, 0, outputVolumeCopy});
-    fields.push_back({outputsPage, FieldScope::output, "Reverb L", outputByte::reverbLeft, outputRecordByte, 1,
-                      ValueFormat::number, nullptr, 0, outputMessage});
-    fields.push_back({outputsPage, FieldScope::output, "Reverb R", outputByte::reverbRight, outputRecordByte, 1,
-                      ValueFormat::number, nullptr, 0, outputMessage});
-    fields.push_back({outputsPage, FieldScope::output, "Assignment", outputByte::assignment, outputRecordByte, 1,
-                      ValueFormat::choice, &vocab::OutputAssignNames, centre, outputMessage});
+                      ValueFormat::offsetDb, nullptr, centre, outputMessage, 0, outputVolumeCopy});
+    fields.push_back({outputsPage, FieldScope::output, "Reverb L", outputByte::reverbLeft, outputRecordByte,
+                      1, ValueFormat::percent, nullptr, 0, outputMessage});
+    fields.push_back({outputsPage, FieldScope::output, "Reverb R", outputByte::reverbRight, outputRecordByte,
+                      1, ValueFormat::percent, nullptr, 0, outputMessage});
+    fields.push_back({outputsPage, FieldScope::output, "Assignment", outputByte::assignment, outputRecordByte,
+                      1, ValueFormat::choice, &vocab::OutputAssignNames, centre, outputMessage});
     fields.push_back({outputsPage, FieldScope::output, "Main/Antiphonal", outputByte::mainAntiphonal,
                       outputRecordByte, 1, ValueFormat::offset, nullptr, centre, outputMessage});
 
@@ -293,6 +296,7 @@ void addInformationFields(std::vector<Field>& fields)
     info("Features", &OrganInfo::features, ValueFormat::byteList);
     info("Restricted console", &OrganInfo::restrictedConsole, ValueFormat::number);
     info("Firmware", &OrganInfo::osVersion, ValueFormat::byteList);
-    fields.push_back({toolsPage, FieldScope::information, "Pipe set", 0, pipeSetName, textSize, ValueFormat::text});
+    fields.push_back(
+        {toolsPage, FieldScope::information, "Pipe set", 0, pipeSetName, textSize, ValueFormat::text});
 }
 } // namespace orvane

@@ -70,8 +70,8 @@ Edit makeRestoreEdit(OrganModel& current, const OrganModel& reference, const std
         setField(edit, current, reference, field.bytes(reference, field, location.first, location.second),
                  field.size);
         if (field.companion != nullptr)
-            setField(edit, current, reference, field.companion(reference, field, location.first, location.second),
-                     1);
+            setField(edit, current, reference,
+                     field.companion(reference, field, location.first, location.second), 1);
         edit.messages([&current, &field, location]
                       { return field.messages(current, field, location.first, location.second); });
     }

@@ -4,6 +4,7 @@
 #include "model/Vocabulary.h"
 #include "model/WindchestLayout.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -93,6 +94,10 @@ std::string valueText(const FieldDescription& field, const std::uint8_t* bytes)
         return std::to_string(byte);
     case ValueFormat::offset:
         return signedNumber(byte - field.offset);
+    case ValueFormat::offsetDb:
+        return signedNumber(byte - field.offset) + " dB";
+    case ValueFormat::percent:
+        return std::to_string(byte) + "%";
     case ValueFormat::halfStepDb:
         return decimal((byte - centre) / 2.0, "dB");
     case ValueFormat::levelDb:
@@ -123,7 +128,9 @@ std::string valueText(const FieldDescription& field, const std::uint8_t* bytes)
         return list;
     }
     case ValueFormat::text:
-        return "\"" + std::string(textOf(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(field.size))) +
+        return "\"" +
+               std::string(
+                   textOf(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(field.size))) +
                "\"";
     case ValueFormat::selectedVoice:
         return selectedVoiceName(bytes);

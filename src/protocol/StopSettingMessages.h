@@ -17,8 +17,8 @@ struct StopSettingMessage
 
 namespace stopSettings
 {
-inline constexpr StopSettingMessage swellKeyboard{windchestByte::swellKeyboard, wire::division::consoleControl,
-                                                  wire::consoleControlSub::swellBoxKeyboard};
+inline constexpr StopSettingMessage swellKeyboard{
+    windchestByte::swellKeyboard, wire::division::consoleControl, wire::consoleControlSub::swellBoxKeyboard};
 inline constexpr StopSettingMessage reversible{windchestByte::reversible, wire::division::consoleControl,
                                                wire::consoleControlSub::reversible};
 inline constexpr StopSettingMessage cancel{windchestByte::cancel, wire::division::consoleControl,

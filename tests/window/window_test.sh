@@ -135,6 +135,24 @@ click 240 145 # Sub Setup
 shot demo-outputs-sub
 kill -0 "$app_pid" # still running
 
+# A few edits in the demo organ (besides the curve drawn above), then the differences to the
+# configuration as it was downloaded, on the TOOLS page's "Compare...".
+click 704 39  # SETUP
+click 102 140 # MAIN
+click 276 480 # Cents +
+click 276 480
+click 801 480 # Ensemble +
+click 320 39  # STOPS
+click 102 255 # draw Untersatz 32'
+sleep 0.4
+click 960 39  # TOOLS
+shot demo-tools-compare-panel
+click 795 501 # Compare...
+sleep 0.5
+shot demo-compare
+click 934 663 # Close
+kill -0 "$app_pid" # still running
+
 if [ -n "$LINKED_ORGAN_WINDOW" ]; then
     # The linked window starts before the editor closes, so that the display always has a client.
     "$LINKED_ORGAN_WINDOW" maximal >"$SHOT_DIR/linked-output.txt" 2>&1 &

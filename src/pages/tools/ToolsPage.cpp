@@ -85,6 +85,7 @@ ToolsPage::ToolsPage(EditorContext& editorContext, Environment environmentToUse)
           static_cast<juce::Component*>(&exportButton), static_cast<juce::Component*>(&browseButton),
           static_cast<juce::Component*>(&midiInput.box), static_cast<juce::Component*>(&keyView)})
         addAndMakeVisible(control);
+    addAndMakeVisible(comparePanel);
 }
 
 ToolsPage::~ToolsPage() = default;
@@ -106,6 +107,7 @@ void ToolsPage::clearOrganData()
 {
     pipeSetSelector.clear(juce::dontSendNotification);
     midiInput.forget();
+    comparePanel.closeView();
 }
 
 void ToolsPage::pageShown()
@@ -169,5 +171,6 @@ void ToolsPage::paint(juce::Graphics& g)
         panels::drawPanel(
             g, {panelLeft, rowTops[static_cast<std::size_t>(row)] - panelAboveRow, width, panelHeight});
     }
+    panels::drawPanel(g, comparePanel.getBounds());
 }
 } // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "editor/EditorContext.h"
 #include "editor/Page.h"
+#include "pages/tools/ComparePanel.h"
 #include "pages/tools/FileUploadStarter.h"
 #include "pages/tools/KeyboardViewControls.h"
 #include "pages/tools/MidiInputChoice.h"
@@ -65,6 +66,7 @@ public:
     std::array<juce::Label, rowCount> captions;
 
     MidiInputChoice midiInput;
+    ComparePanel comparePanel{context};
 
 private:
     void fillPipeSets();
