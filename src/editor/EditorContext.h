@@ -45,7 +45,7 @@ struct EditorContext
     juce::File lastFolder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
     // The configuration as the first download of the link left it (the demo organ counts as
     // downloaded), to compare the current one with; none before the first download.
-    std::shared_ptr<const OrganModel> downloadedConfiguration;
+    std::shared_ptr<const OrganModel> downloadedConfiguration{};
 
     // The stop chosen in the stop selector, or -1.
     int currentStop() const { return header.currentStop(); }

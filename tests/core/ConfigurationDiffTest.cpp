@@ -1,6 +1,7 @@
 #include "protocol/ConfigurationDiff.h"
 #include "DemoModelFixture.h"
 #include "model/PageMode.h"
+#include "model/WindchestLayout.h"
 #include "protocol/ConfigurationRestore.h"
 #include "protocol/MessageCatalogue.h"
 
@@ -26,7 +27,11 @@ struct Change
 // The demo organ as the reference, and a copy of it with the changes of the cases made.
 struct ConfigurationDiffTest : test::DemoModel
 {
-    ConfigurationDiffTest() { *current = *model; }
+    ConfigurationDiffTest()
+    {
+        model->info.outputEqAvailable = true; // the demo organ has no output equalisers of its own
+        *current = *model;
+    }
 
     std::vector<Difference> differences() const { return compareConfigurations(*current, *model); }
 
@@ -42,25 +47,25 @@ std::vector<Change> changesOfEachKind()
         {[](OrganModel& m) { m.settings.userTemperaments[1][4] = -55; }, setupPage, true,
          "Temperament, User 2, E: 0.0 cents -> -5.5 cents"},
         {[](OrganModel& m) { m.settings.airConfig = 65; }, setupPage, true,
-         "Organ, Air Config: Auto -> Mode 1"},
+         "Organ, Air Config: Standard -> Baroque Small"},
         {[](OrganModel& m) { m.settings.combinationSetup[4] = 9; }, setupPage, true,
          "Combination setup, Setting 5: 0 -> 9"},
         {[](OrganModel& m) { m.reverbPresets[1].amount = 40; }, setupPage, true,
-         "Reverb, Hall, Amount: 0% -> 40%"},
-        {[](OrganModel& m) { m.settings.sectionSettings[1][sectionSettingByte::volume] = 64; }, setupPage,
-         true, "GREAT, Volume: 0.0 dB -> -9.0 dB"},
+         "Reverb, Cathedral, Amount: 64% -> 40%"},
+        {[](OrganModel& m) { m.settings.sectionSettings[1][sectionSettingByte::volume] = 127; }, setupPage,
+         true, "GREAT, Volume: -9.0 dB -> 0.0 dB"},
         {[](OrganModel& m) { m.settings.tremulantDepth[2][0] = 5; }, setupPage, true,
-         "SWELL, Tremulant 1, Depth: 0 -> 5"},
+         "SWELL, Tremulant 1, Depth: 4 -> 5"},
         {[](OrganModel& m) { m.stops[0].isOn = 1; }, stopsPage, true,
          "PEDAL, Untersatz 32', Drawn: Off -> On"},
         {[](OrganModel& m) { m.stops[0].params[9] = 67; }, voicingPage, true,
          "PEDAL, Untersatz 32', Volume Main: 0.0 dB -> 1.5 dB"},
         {[](OrganModel& m) { m.stops[0].params[26] = 65; }, voicingPage, true,
-         "PEDAL, Untersatz 32', Celeste Type: Off -> Celeste"},
+         "PEDAL, Untersatz 32', Celeste Type: Original -> A+"},
         {[](OrganModel& m) { m.stops[0].params[windchestByte::lowKey] = 40; }, voicingPage, true,
-         "PEDAL, Untersatz 32', Lo Key: C2 -> E2"},
-        {[](OrganModel& m) { m.stops[0].params[windchestByte::airPressure] = 65; }, advancedStopPage, true,
-         "PEDAL, Untersatz 32', Air Pressure: Normal -> Low"},
+         "PEDAL, Untersatz 32', Lo Key: F#1 -> E2"},
+        {[](OrganModel& m) { m.stops[0].params[windchestByte::airPressure] = 68; }, advancedStopPage, true,
+         "PEDAL, Untersatz 32', Air Pressure: -64 -> Off"},
         {[](OrganModel& m)
          {
              for (int key = 12; key <= 30; ++key)

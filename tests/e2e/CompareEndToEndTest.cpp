@@ -177,6 +177,7 @@ TEST_F(CompareEndToEnd, RestoreAllBringsEditorAndOrganBackToTheDownloadAndOneUnd
     auto& view = openCompareView();
     EXPECT_EQ(view.differences().size(), compareConfigurations(linked.model(), *downloaded).size());
     view.restoreAllButton.triggerClick();
+    ASSERT_TRUE(deliverPostedMessages());
 
     EXPECT_TRUE(compareConfigurations(linked.model(), *downloaded).empty());
     EXPECT_TRUE(view.differences().empty());
@@ -192,9 +193,12 @@ TEST_F(CompareEndToEnd, SelectedRowsOfOnePageAreTheOnlyOnesRestored)
     ASSERT_TRUE(linked.linkAndDownload());
     const auto downloaded = std::make_unique<OrganModel>(linked.model());
     auto edited = std::make_unique<OrganModel>(linked.model());
-    edited->settings.fineTune = 120;
-    edited->stops[2].params[9] = 70;
-    edited->stops[5].params[9] = 60;
+    edited->settings.fineTune += 120;
+    for (const int stop : {2, 5})
+    {
+        auto& volume = edited->stops[u(stop)].params[9];
+        volume = static_cast<std::uint8_t>(volume ^ 2);
+    }
     editTo(*edited);
 
     auto& view = openCompareView();
@@ -203,6 +207,7 @@ TEST_F(CompareEndToEnd, SelectedRowsOfOnePageAreTheOnlyOnesRestored)
     ASSERT_EQ(view.listed().size(), 2u);
     view.list.selectRow(1);
     view.restoreButton.triggerClick();
+    ASSERT_TRUE(deliverPostedMessages());
 
     const auto left = compareConfigurations(linked.model(), *downloaded);
     ASSERT_EQ(left.size(), 2u);
@@ -212,7 +217,8 @@ TEST_F(CompareEndToEnd, SelectedRowsOfOnePageAreTheOnlyOnesRestored)
     testing::expectModelMatchesOrgan(linked.model(), linked.organ.organ());
 
     view.closeButton.triggerClick();
-    ASSERT_TRUE(deliverPostedMessages());
+    ASSERT_TRUE(deliverPostedMessages()); // the click
+    ASSERT_TRUE(deliverPostedMessages()); // the closing it asks for
     EXPECT_EQ(toolsPageOf(linked).comparePanel.openView(), nullptr);
 }
 } // namespace
