@@ -30,6 +30,7 @@ LinkController::LinkController(OrganLink& organLink, EditorContext& editorContex
         context.topics.pipeSetChangeStarted.subscribe([this] { pipeSetChangeStarted(); });
     snapshotSubscription = context.topics.snapshotOpened.subscribe([this](const OrganModel& snapshot)
                                                                    { showSnapshot(snapshot); });
+    restoreSubscription = context.topics.configurationRestored.subscribe([this] { editor.refreshAll(); });
 }
 
 LinkController::~LinkController()
@@ -123,6 +124,7 @@ void LinkController::finishDownload()
         selector.setSelectedId(shownStop + 1, juce::dontSendNotification);
     if (download.firstLoad)
     {
+        context.downloadedConfiguration = std::make_shared<const OrganModel>(model);
         if (context.currentStop() >= 0)
         {
             editor.buildPages();
@@ -138,7 +140,6 @@ void LinkController::finishDownload()
     editor.refreshAll();
 }
 
-<<<<<<< HEAD
 void LinkController::giveFollowerItsVoice()
 {
     auto& state = link.getState();
@@ -156,7 +157,8 @@ void LinkController::giveFollowerItsVoice()
                 messages::stopVoiceOperation(number, wire::voiceOperation::select, voice)};
         });
     context.edits.apply(edit);
-=======
+}
+
 void LinkController::showSnapshot(const OrganModel& snapshot)
 {
     if (context.edits.isOutputOpen())
@@ -170,7 +172,6 @@ void LinkController::showSnapshot(const OrganModel& snapshot)
     model.download.firstLoad = true;
     editor.clearOrganData();
     finishDownload();
->>>>>>> snapshots
 }
 
 void LinkController::modelChanged()

@@ -90,6 +90,7 @@ private:
     bool pipeSetChangePending = false;
     Subscription pipeSetChangeSubscription;
     Subscription snapshotSubscription;
+    Subscription restoreSubscription;
 
     JUCE_DECLARE_NON_COPYABLE(LinkController)
 };

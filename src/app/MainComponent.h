@@ -82,6 +82,7 @@ public:
     Page& getPage(int mode) { return deck->getPage(mode); }
     VoicingHeader& getHeader() { return header; }
     OrganLink& getLink() { return *link; }
+    EditPath& getEdits() { return *edits; }
     TransferController& getTransfers() { return *transfers; }
     DownloadProgress& getDownloadProgress() { return *downloadProgress; }
     LinkController& getLinkController() { return *linkController; }

@@ -8,6 +8,8 @@
 #include "protocol/EditPath.h"
 #include "protocol/LinkState.h"
 
+#include <memory>
+
 namespace orvane
 {
 // What a page may ask of the main component that hosts it.
@@ -41,6 +43,9 @@ struct EditorContext
     RoutingCheckState routing{};
     // Where the file choosers start: the user's home folder until a file to load has been chosen.
     juce::File lastFolder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
+    // The configuration as the first download of the link left it (the demo organ counts as
+    // downloaded), to compare the current one with; none before the first download.
+    std::shared_ptr<const OrganModel> downloadedConfiguration{};
 
     // The stop chosen in the stop selector, or -1.
     int currentStop() const { return header.currentStop(); }

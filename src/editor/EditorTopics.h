@@ -32,5 +32,8 @@ struct EditorTopics
     // A snapshot file was opened without the organ: its configuration is to be shown in place of the
     // one the editor holds, as a download would (the pages are built for it).
     Topic<const OrganModel&> snapshotOpened;
+    // Many fields changed in one edit (the differences to another configuration were restored): every
+    // page loads its controls from the model again.
+    Topic<> configurationRestored;
 };
 } // namespace orvane

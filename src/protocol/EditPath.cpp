@@ -32,15 +32,14 @@ int pairedPartner(const OrganModel& model, int stop)
     return -1;
 }
 
-void addPairedNoiseSwitch(EditBuilder& edit, StopRecord& record)
-{
-    edit.message(
-        [&record] {
-            return messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch, record,
-                                              record.isOn);
-        });
-}
 } // namespace
+
+wire::Bytes stopStateMessage(const StopRecord& stop)
+{
+    if (isPairedNoiseFamily(stop.family))
+        return messages::sectionStopParam(wire::sectionStopParamNumber::pairedNoiseSwitch, stop, stop.isOn);
+    return messages::stopSwitch(stop, stop.isOn != 0);
+}
 
 StopSwitchEdit makeStopSwitchEdit(OrganModel& model, int stop, bool on, bool outputOpen, EditPlace place)
 {
@@ -51,20 +50,13 @@ StopSwitchEdit makeStopSwitchEdit(OrganModel& model, int stop, bool on, bool out
     EditBuilder edit(model, place);
     edit.set(record.isOn, state);
 
+    edit.message([&record] { return stopStateMessage(record); });
     const int partner = isPairedNoiseFamily(record.family) && outputOpen ? pairedPartner(model, stop) : -1;
-    if (!isPairedNoiseFamily(record.family))
+    if (partner >= 0)
     {
-        edit.message([&record] { return messages::stopSwitch(record, record.isOn != 0); });
-    }
-    else
-    {
-        addPairedNoiseSwitch(edit, record);
-        if (partner >= 0)
-        {
-            auto& partnerRecord = model.stops[static_cast<std::size_t>(partner)];
-            edit.set(partnerRecord.isOn, state);
-            addPairedNoiseSwitch(edit, partnerRecord);
-        }
+        auto& partnerRecord = model.stops[static_cast<std::size_t>(partner)];
+        edit.set(partnerRecord.isOn, state);
+        edit.message([&partnerRecord] { return stopStateMessage(partnerRecord); });
     }
     return {edit.build(), partner >= 0 ? std::optional<int>(partner) : std::nullopt};
 }

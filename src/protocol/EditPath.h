@@ -8,6 +8,10 @@
 
 namespace orvane
 {
+// The message that gives the organ the stop's drawn state (its isOn): the plain switch, or for a stop
+// of the paired noise family its section stop parameter.
+wire::Bytes stopStateMessage(const StopRecord& stop);
+
 // Drawing or retiring a stop: the edit, and the paired partner whose state changes with it.
 struct StopSwitchEdit
 {

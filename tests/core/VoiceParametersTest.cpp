@@ -1,4 +1,4 @@
-#include "pages/voicing/VoiceParameters.h"
+#include "protocol/VoiceParameters.h"
 #include "pages/voicing/VoicePanelLayout.h"
 #include "pages/voicing/VoicingRules.h"
 

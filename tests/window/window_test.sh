@@ -141,6 +141,22 @@ menu 195 255 Down Down Down Down Return # Prinzipalbass: "Edit Alternative Voice
 sleep 0.5
 shot demo-alternative-voices
 click 80 638 # Discard
+# A few edits in the demo organ (besides the curve drawn above), then the differences to the
+# configuration as it was downloaded, on the TOOLS page's "Compare...".
+click 704 39  # SETUP
+click 102 140 # MAIN
+click 276 480 # Cents +
+click 276 480
+click 801 480 # Ensemble +
+click 320 39  # STOPS
+click 102 255 # draw Untersatz 32'
+sleep 0.4
+click 960 39  # TOOLS
+shot demo-tools-compare-panel
+click 795 501 # Compare...
+sleep 0.5
+shot demo-compare
+click 934 663 # Close
 kill -0 "$app_pid" # still running
 
 if [ -n "$LINKED_ORGAN_WINDOW" ]; then

@@ -13,7 +13,6 @@ namespace
 {
 constexpr int generalSubModelTypes[] = {5, 6, 8};
 constexpr int firstQuarterBelowOne = 1; // byte of position 0.25, the lowest step above Off
-constexpr double maxEqDecibels = 12.0;
 constexpr int copyEntriesWithoutEq = 28;
 
 int numberedSubCount(const OrganSettings& settings)
@@ -150,17 +149,6 @@ EntryRange speakerModeEntries(int capability)
     if (capability == 2)
         return {4, 9};
     return {};
-}
-
-std::uint8_t eqGainByte(double decibels)
-{
-    const double limited = std::clamp(decibels, -maxEqDecibels, maxEqDecibels);
-    return static_cast<std::uint8_t>(choiceOffset + std::lround(limited * 2.0));
-}
-
-double eqGainDecibels(int byte)
-{
-    return std::clamp((byte - choiceOffset) * 0.5, -maxEqDecibels, maxEqDecibels);
 }
 
 int eqBandsInMode(int mode)

@@ -5,6 +5,7 @@
 // titles, the equaliser cells and what each equaliser control shows.
 
 #include "model/OrganModel.h"
+#include "model/SettingUnits.h"
 
 #include <cstdint>
 #include <string>
@@ -97,9 +98,9 @@ EntryRange speakerModeEntries(int capability);
 
 // ---- Equalisers ----------------------------------------------------------------------------------
 
-// 64 + 2 x dB, dB within -12..+12 in half steps.
-std::uint8_t eqGainByte(double decibels);
-double eqGainDecibels(int byte);
+// 64 + 2 x dB, dB within -12..+12 in half steps (kept with the other setting units).
+using orvane::eqGainByte;
+using orvane::eqGainDecibels;
 // 31 bands in GEQ mode, 6 in PEQ mode.
 int eqBandsInMode(int mode);
 

@@ -8,22 +8,10 @@ namespace orvane
 {
 namespace
 {
-constexpr int highestLevel = 127;
 constexpr double centsPerOctave = 1200.0;
 constexpr double tenthsPerCent = 10.0;
 constexpr double concertPitch = 440.0;
 } // namespace
-
-int dbToLevel(double db)
-{
-    const double level = (1.0 - db / lowestVolumeDb) * highestLevel + 1.0;
-    return std::clamp(static_cast<int>(level), 1, highestLevel);
-}
-
-double levelToDb(int level)
-{
-    return std::round(level * -lowestVolumeDb / highestLevel + lowestVolumeDb);
-}
 
 std::int32_t fineTuneOfCents(double cents)
 {
@@ -41,16 +29,6 @@ std::string a4Text(std::int32_t fineTune)
     char digits[32];
     std::snprintf(digits, sizeof(digits), "%.6g", a4Frequency(fineTune));
     return std::string("A4 = ") + digits + " Hz";
-}
-
-double centsOfTenths(std::int32_t tenths)
-{
-    return tenths / tenthsPerCent;
-}
-
-std::int32_t tenthsOfCents(double cents)
-{
-    return static_cast<std::int32_t>(std::lround(cents * tenthsPerCent));
 }
 
 bool expressionChoiceAllowed(const OrganInfo& info, int choice)

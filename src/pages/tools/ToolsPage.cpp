@@ -95,6 +95,7 @@ ToolsPage::ToolsPage(EditorContext& editorContext, Environment environmentToUse)
           static_cast<juce::Component*>(&midiInput.box), static_cast<juce::Component*>(&keyView),
           static_cast<juce::Component*>(&snapshot)})
         addAndMakeVisible(control);
+    addAndMakeVisible(comparePanel);
 }
 
 ToolsPage::~ToolsPage() = default;
@@ -116,6 +117,7 @@ void ToolsPage::clearOrganData()
 {
     pipeSetSelector.clear(juce::dontSendNotification);
     midiInput.forget();
+    comparePanel.closeView();
 }
 
 void ToolsPage::pageShown()
@@ -180,5 +182,6 @@ void ToolsPage::paint(juce::Graphics& g)
             g, {panelLeft, rowTops[static_cast<std::size_t>(row)] - panelAboveRow, width, panelHeight});
     }
     panels::drawPanel(g, snapshot.getBounds());
+    panels::drawPanel(g, comparePanel.getBounds());
 }
 } // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "editor/EditorContext.h"
 #include "editor/Page.h"
+#include "pages/tools/ComparePanel.h"
 #include "pages/tools/FileUploadStarter.h"
 #include "pages/tools/KeyboardViewControls.h"
 #include "pages/tools/MidiInputChoice.h"
@@ -67,6 +68,7 @@ public:
 
     MidiInputChoice midiInput;
     SnapshotPanel snapshot;
+    ComparePanel comparePanel{context};
 
 private:
     void fillPipeSets();

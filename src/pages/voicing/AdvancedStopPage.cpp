@@ -9,6 +9,7 @@
 #include "pages/voicing/BasicVoicePairing.h"
 #include "pages/voicing/EnsembleLink.h"
 #include "protocol/MessageCatalogue.h"
+#include "protocol/StopSettingMessages.h"
 
 namespace orvane
 {
@@ -27,33 +28,27 @@ constexpr int secondControlsRow = 200;
 constexpr int vpiRow = 260;
 
 // A choice box that stores 64 + its index (the ensemble link: the plain item index) in one byte of
-// the stop's params and sends it with its command and sub-number.
+// the stop's params and sends it with the setting's command and sub-number.
 struct SingleControl
 {
     juce::ComboBox AdvancedStopPage::*box;
     const char* caption;
     int x;
     int y;
-    int paramByte;
-    int command;
-    int sub;
+    StopSettingMessage setting;
 };
 
 const SingleControl singleControls[AdvancedStopPage::singleControlCount] = {
-    {&AdvancedStopPage::keyboard, "Keyboard", firstColumn, swellRow, windchestByte::swellKeyboard,
-     wire::division::consoleControl, wire::consoleControlSub::swellBoxKeyboard},
-    {&AdvancedStopPage::reversible, "Reversible", firstColumn, controlsRow, windchestByte::reversible,
-     wire::division::consoleControl, wire::consoleControlSub::reversible},
-    {&AdvancedStopPage::cancel, "Cancel", secondColumn, controlsRow, windchestByte::cancel,
-     wire::division::consoleControl, wire::consoleControlSub::cancel},
-    {&AdvancedStopPage::appel, "Appel", thirdColumn, controlsRow, windchestByte::appel,
-     wire::division::consoleControl, wire::consoleControlSub::appel},
+    {&AdvancedStopPage::keyboard, "Keyboard", firstColumn, swellRow, stopSettings::swellKeyboard},
+    {&AdvancedStopPage::reversible, "Reversible", firstColumn, controlsRow, stopSettings::reversible},
+    {&AdvancedStopPage::cancel, "Cancel", secondColumn, controlsRow, stopSettings::cancel},
+    {&AdvancedStopPage::appel, "Appel", thirdColumn, controlsRow, stopSettings::appel},
     {&AdvancedStopPage::airPressure, "Air Pressure", firstColumn, secondControlsRow,
-     windchestByte::airPressure, wire::division::stopSetting, wire::stopSettingSub::airPressure},
+     stopSettings::airPressure},
     {&AdvancedStopPage::ensembleLink, "Ensemble Link", secondColumn, secondControlsRow,
-     windchestByte::ensembleLink, wire::division::stopSetting, wire::stopSettingSub::ensembleLink},
+     stopSettings::ensembleLink},
     {&AdvancedStopPage::couplerPolicy, "Coupler Policy", thirdColumn, secondControlsRow,
-     windchestByte::couplerPolicy, wire::division::stopSetting, wire::stopSettingSub::couplerPolicy},
+     stopSettings::couplerPolicy},
 };
 
 // The console choices and the feature byte whose bits enable their items.
@@ -153,7 +148,7 @@ void AdvancedStopPage::loadStop(int stop)
     for (const auto& control : singleControls)
         if (control.box != &AdvancedStopPage::ensembleLink)
             selectChoiceIndex(this->*control.box,
-                              paramOf(context.model, stop, control.paramByte) - choiceByteOffset);
+                              paramOf(context.model, stop, control.setting.paramByte) - choiceByteOffset);
     buildEnsembleLinkList(stop);
     lastStop = stop;
 }
@@ -169,12 +164,11 @@ void AdvancedStopPage::chosen(int controlIndex)
         return;
 
     auto& record = context.model.stops[static_cast<size_t>(stop)];
-    auto& byte = record.params[static_cast<size_t>(control.paramByte)];
+    auto& byte = record.params[static_cast<size_t>(control.setting.paramByte)];
     const int value = isEnsembleLink ? index : choiceByteOffset + index;
     auto edit = context.beginEdit();
     edit.set(byte, static_cast<std::uint8_t>(value));
-    edit.message([&record, &byte, &control]
-                 { return messages::stopParamSub(control.command, control.sub, record, byte); });
+    edit.message([&record, &control] { return stopSettingMessage(record, control.setting); });
     context.edits.apply(edit);
     if (isEnsembleLink)
         context.topics.ensembleLinkChanged.publish(); // the voicing page applies its ENS. RESCALE rule

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Vocabulary.h"
-#include "pages/voicing/VoiceParameters.h"
+#include "protocol/VoiceParameters.h"
 
 #include <optional>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "pages/voicing/VoiceParameters.h"
+#include "protocol/VoiceParameters.h"
 
 #include "protocol/CommandBytes.h"
 #include "protocol/MessageCatalogue.h"
