@@ -14,6 +14,7 @@ constexpr juce::uint32 listSelectedRow = 0xfa0080ff;
 constexpr juce::uint32 listText = 0xffffffff;
 constexpr juce::uint32 listThumb = 0xffdddddd;
 constexpr juce::uint32 stopLabelText = 0xff272727;
+constexpr juce::uint32 stopLabelGround = 0xffdddddd;
 constexpr int listTop = 120;
 constexpr int listWidth = 320;
 constexpr int listHeight = 480;
@@ -38,7 +39,9 @@ AlternativeVoicesPage::AlternativeVoicesPage(EditorContext& editorContext, Envir
         environment.fileDialogs = std::make_shared<JuceFileDialogs>();
 
     stopLabel.setFont(juce::Font(20.0f, juce::Font::bold));
+    // The dark caption gets a light ground of its own, as the page's picture behind it is dark.
     stopLabel.setColour(juce::Label::textColourId, juce::Colour(stopLabelText));
+    stopLabel.setColour(juce::Label::backgroundColourId, juce::Colour(stopLabelGround));
     stopLabel.setBounds(voiceListLeft, 70, listWidth, 40);
     librarySelector.setBounds(libraryListLeft, 70, listWidth, 40);
     librarySelector.onChange = [this] { libraryStopChosen(); };
