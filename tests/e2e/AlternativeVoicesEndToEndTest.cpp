@@ -183,6 +183,7 @@ TEST_F(AlternativeVoicesEndToEnd, ACopiedVoiceRemovedAgainLeavesTheStopWithItsOw
     page().voiceList.itemDropped({"1", &page().libraryList, {10, 300}});
     ASSERT_TRUE(downloadedAgain(dumpsBefore));
     ASSERT_EQ(organStop(stop).voiceCount, 3);
+    EXPECT_EQ(linked.component().getHeader().currentStop(), stop) << "a new configuration keeps the stop";
     EXPECT_EQ(textOf(organStop(stop).voices[2].name), textOf(organStop(source).voices[1].name));
     testing::expectModelMatchesOrgan(linked.model(), linked.organ.organ());
 
