@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace orvane
 {
 namespace
@@ -75,9 +77,79 @@ protected:
         return voices;
     }
 
+    void openOn(int s)
+    {
+        linked.component().getHeader().stopSelector.setSelectedId(s + 1, juce::sendNotificationSync);
+        linked.component().showPage(alternativeVoicesPage);
+    }
+
     LinkedEditor linked{sim::demoLikeOrgan()};
     int stop = -1;
 };
+
+TEST_F(AlternativeVoicesEndToEnd, EditorAndOrganAgreeAfterRandomChoicesCopiesAndRemovals)
+{
+    std::mt19937 random(20261213);
+    const auto manuals = sectionStops(linked.model(), 1);
+    std::vector<int> stops;
+    for (int s = manuals.first; s < manuals.end(); ++s)
+        if (editorStop(s).family < 4)
+            stops.push_back(s);
+    ASSERT_GE(stops.size(), 2u);
+    const auto pick = [&random](int count)
+    { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+
+    for (int round = 0; round < 12; ++round)
+    {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int s = stops[static_cast<std::size_t>(pick(static_cast<int>(stops.size())))];
+        openOn(s);
+        const int voices = editorStop(s).voiceCount;
+        const int dumpsBefore = linked.organ.dumpsSent();
+        const int action = pick(3);
+        if (action == 0) // audition a voice and choose it
+        {
+            clickRow(page().voiceList, pick(voices));
+            page().audition.timerCallback(VoiceAudition::voiceTimer);
+            page().selectButton.triggerClick();
+        }
+        else if (action == 1 || voices <= 2) // copy a voice of another stop
+        {
+            const int source = stops[static_cast<std::size_t>(pick(static_cast<int>(stops.size())))];
+            page().librarySelector.setSelectedId(source + 1, juce::sendNotificationSync);
+            page().libraryList.selectRow(pick(editorStop(source).voiceCount));
+            page().voiceList.itemDropped({"0", &page().libraryList, {10, 10}});
+        }
+        else // remove a voice that is not in use
+        {
+            int row = pick(voices);
+            if (editorStop(s).voices[static_cast<std::size_t>(row)].selected != 0)
+                row = (row + 1) % voices;
+            clickRow(page().voiceList, row);
+            page().removeButton.triggerClick();
+            ASSERT_TRUE(deliverPostedMessages());
+            linked.editor.alerts->choose("Ok");
+        }
+        ASSERT_TRUE(deliverPostedMessages());
+        ASSERT_TRUE(downloadedAgain(dumpsBefore));
+        linked.component().showPage(stopsPage);
+    }
+    ASSERT_TRUE(deliverPostedMessages());
+    testing::expectModelMatchesOrgan(linked.model(), linked.organ.organ());
+
+    // The rounds chose, copied and removed voices in the organ.
+    const auto heard = [this](std::uint8_t command, int operation)
+    {
+        return std::count_if(linked.organ.received().begin(), linked.organ.received().end(),
+                             [command, operation](const wire::Bytes& m) {
+                                 return m.size() > 7 && m[2] == 0x2F && m[3] == command &&
+                                        (operation < 0 || m[6] == operation);
+                             });
+    };
+    EXPECT_GT(heard(0x51, wire::voiceOperation::select), 0);
+    EXPECT_GT(heard(0x52, -1), 0);
+    EXPECT_GT(heard(0x51, wire::voiceOperation::remove), 0);
+}
 
 TEST_F(AlternativeVoicesEndToEnd, AnAuditionedVoiceChosenWithSelectReachesTheStopAndTheStopThatFollowsIt)
 {
@@ -111,6 +183,7 @@ TEST_F(AlternativeVoicesEndToEnd, ACopiedVoiceRemovedAgainLeavesTheStopWithItsOw
     page().voiceList.itemDropped({"1", &page().libraryList, {10, 300}});
     ASSERT_TRUE(downloadedAgain(dumpsBefore));
     ASSERT_EQ(organStop(stop).voiceCount, 3);
+    EXPECT_EQ(linked.component().getHeader().currentStop(), stop) << "a new configuration keeps the stop";
     EXPECT_EQ(textOf(organStop(stop).voices[2].name), textOf(organStop(source).voices[1].name));
     testing::expectModelMatchesOrgan(linked.model(), linked.organ.organ());
 

@@ -292,5 +292,47 @@ TEST_F(AlternativeVoicesPageTest, AGoodVoiceFileIsUploadedWithTheStopsTagAfterTh
     testing::deliverPostedMessages();
     EXPECT_TRUE(dialogs->asked.empty()) << "voices are loaded only into a linked organ";
 }
+TEST_F(AlternativeVoicesPageTest, StopsWithNoOneOrAFullTableOfVoicesOrNoneSelectedSendNothingWrong)
+{
+    const VoiceEntry standard = voice(0, 5, "Octave");
+    for (const int voices : {0, 1, 127})
+    {
+        SCOPED_TRACE(voices);
+        auto& r = record(stop);
+        r.voiceCount = static_cast<std::uint8_t>(voices);
+        for (int v = 0; v < voices; ++v)
+            r.voices[static_cast<std::size_t>(v)] = standard; // none of them selected
+        page.refreshFromModel();
+        ASSERT_EQ(page.voiceList.getNumRows(), voices);
+        if (voices > 0)
+        {
+            EXPECT_FALSE(page.voiceList.getItemText(0).endsWith("*"));
+        }
+        if (voices < 2)
+        {
+            clickRow(page.voiceList, voices); // below the last row
+            EXPECT_FALSE(fixture.link.auditionActive());
+        }
+        page.selectButton.triggerClick();
+        page.removeButton.triggerClick();
+        testing::deliverPostedMessages();
+        if (voices != 1) // the library shows the same stop: none to copy, or no room for it
+        {
+            page.libraryList.selectRow(0);
+            page.voiceList.itemDropped({"0", nullptr, {10, 10}});
+        }
+        EXPECT_EQ(r.voiceCount, voices);
+        EXPECT_TRUE(sent().empty());
+        EXPECT_FALSE(alerts().hasOpenAlert());
+    }
+}
+
+TEST_F(AlternativeVoicesPageTest, TheLibraryFollowsRenamedStops)
+{
+    setText(record(other).label, "Renamed");
+    fixture.context.topics.stopListChanged.publish();
+    EXPECT_EQ(page.librarySelector.getItemText(page.librarySelector.indexOfItemId(other + 1)), "Renamed");
+    EXPECT_EQ(page.libraryStop(), stop) << "the library keeps its stop";
+}
 } // namespace
 } // namespace orvane

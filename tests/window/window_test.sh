@@ -136,9 +136,13 @@ shot demo-outputs-sub
 kill -0 "$app_pid" # still running
 
 # The alternative voices of a pedal stop, opened from its stop menu, and left with "Discard".
-click 320 39                            # STOPS
-menu 195 255 Down Down Down Down Return # Prinzipalbass: "Edit Alternative Voices"
-sleep 0.5
+click 320 39 # STOPS
+# Prinzipalbass: its menu opens at the mouse, and "Edit Alternative Voices" is clicked (the keyboard
+# may still be with the window of the alert closed before). The menu may take a moment to open.
+xdotool mousemove --window "$window" 195 255 click --repeat 2 --delay 60 1
+sleep 1.5
+click 290 395
+sleep 0.6
 shot demo-alternative-voices
 click 80 638 # Discard
 # A few edits in the demo organ (besides the curve drawn above), then the differences to the

@@ -1,7 +1,6 @@
 #include "pages/voices/AlternativeVoicesPage.h"
 
 #include "editor/PageMode.h"
-#include "model/CurrentVoice.h"
 #include "pages/voices/VoicesRules.h"
 #include "platform/Artwork.h"
 
@@ -14,6 +13,7 @@ constexpr juce::uint32 listSelectedRow = 0xfa0080ff;
 constexpr juce::uint32 listText = 0xffffffff;
 constexpr juce::uint32 listThumb = 0xffdddddd;
 constexpr juce::uint32 stopLabelText = 0xff272727;
+constexpr juce::uint32 stopLabelGround = 0xffdddddd;
 constexpr int listTop = 120;
 constexpr int listWidth = 320;
 constexpr int listHeight = 480;
@@ -32,13 +32,15 @@ std::size_t at(int index)
 } // namespace
 
 AlternativeVoicesPage::AlternativeVoicesPage(EditorContext& editorContext, Environment pageEnvironment)
-    : audition(editorContext), context(editorContext), environment(std::move(pageEnvironment))
+    : audition(editorContext), context(editorContext),
+      voiceFiles(editorContext, std::move(pageEnvironment.fileDialogs),
+                 std::move(pageEnvironment.startUpload))
 {
-    if (environment.fileDialogs == nullptr)
-        environment.fileDialogs = std::make_shared<JuceFileDialogs>();
 
     stopLabel.setFont(juce::Font(20.0f, juce::Font::bold));
+    // The dark caption gets a light ground of its own, as the page's picture behind it is dark.
     stopLabel.setColour(juce::Label::textColourId, juce::Colour(stopLabelText));
+    stopLabel.setColour(juce::Label::backgroundColourId, juce::Colour(stopLabelGround));
     stopLabel.setBounds(voiceListLeft, 70, listWidth, 40);
     librarySelector.setBounds(libraryListLeft, 70, listWidth, 40);
     librarySelector.onChange = [this] { libraryStopChosen(); };
@@ -302,22 +304,20 @@ void AlternativeVoicesPage::removeClicked()
     if (!isReceivedStop(context.model, stop))
         return;
     const int row = voiceList.getSelectedRow();
-    const auto info = juce::MessageBoxIconType::InfoIcon;
     switch (removeRefusal(context.model.stops[at(stop)], row, voiceList.getNumRows()))
     {
     case RemoveRefusal::noVoice:
         return;
     case RemoveRefusal::inUse:
-        inform("Voice Delete Failed", "The selected voice is in use. Please select another voice and retry.",
-               info);
+        inform("Voice Delete Failed", "The selected voice is in use. Please select another voice and retry.");
         return;
     case RemoveRefusal::onlyTwoVoices:
         inform("Voice Delete Failed",
-               "The current Stop has only 2 voices, you can not delete the selected voice.", info);
+               "The current Stop has only 2 voices, you can not delete the selected voice.");
         return;
     case RemoveRefusal::notDeletable:
         inform("Voice Delete Failed",
-               "The selected voice could not be deleted. Please select another voice and retry.", info);
+               "The selected voice could not be deleted. Please select another voice and retry.");
         return;
     case RemoveRefusal::none:
         break;
@@ -363,58 +363,11 @@ void AlternativeVoicesPage::loadClicked()
     if (!context.edits.isOutputOpen())
         return;
     audition.end();
-    juce::Component::SafePointer<AlternativeVoicesPage> page(this);
-    environment.fileDialogs->chooseFileToOpen(
-        {"Please select the voice you want to load...", context.lastFolder, "*.vcp"},
-        [page](const juce::File& chosen)
-        {
-            if (page != nullptr)
-                page->voiceFileChosen(chosen);
-        });
+    voiceFiles.choose();
 }
 
-void AlternativeVoicesPage::voiceFileChosen(const juce::File& chosen)
+void AlternativeVoicesPage::inform(const juce::String& title, const juce::String& text)
 {
-    if (!chosen.existsAsFile())
-        return;
-    context.lastFolder = chosen.getParentDirectory();
-    const auto* record = context.currentStopRecord();
-    juce::MemoryBlock bytes;
-    if (record == nullptr || !chosen.loadFileAsData(bytes))
-        return;
-    const auto* begin = static_cast<const std::uint8_t*>(bytes.getData());
-    std::vector<std::uint8_t> data(begin, begin + bytes.getSize());
-
-    const auto warning = juce::MessageBoxIconType::WarningIcon;
-    switch (checkVoiceFile(data, record->section))
-    {
-    case VoiceFileCheck::onlyForManuals:
-        inform("Uploading Error!",
-               "The voice you are loading is only suitable for MANUALS sections!\nPlease load it as "
-               "alternative voice of a stop in the correct section",
-               warning);
-        return;
-    case VoiceFileCheck::onlyForPedal:
-        inform("Uploading Error!",
-               "The voice you are loading is only suitable for PEDAL section!\nPlease load it as "
-               "alternative voice of a stop in the correct section",
-               warning);
-        return;
-    case VoiceFileCheck::corrupted:
-        inform("Error in voices handling", "Voice data may be corrupted!", warning);
-        return;
-    case VoiceFileCheck::accepted:
-        break;
-    }
-    if (environment.startUpload)
-        environment.startUpload(
-            {chosen.getFileName().toStdString(), voiceFileTag(record->number), std::move(data)},
-            UploadStart::afterPermission);
-}
-
-void AlternativeVoicesPage::inform(const juce::String& title, const juce::String& text,
-                                   juce::MessageBoxIconType icon)
-{
-    context.alerts.show({title, text, {}, icon});
+    context.alerts.show({title, text, {}, juce::MessageBoxIconType::InfoIcon});
 }
 } // namespace orvane

@@ -4,6 +4,7 @@
 #include "editor/Page.h"
 #include "pages/voices/CustomListBox.h"
 #include "pages/voices/VoiceAudition.h"
+#include "pages/voices/VoiceFileLoader.h"
 #include "platform/FileDialogs.h"
 #include "protocol/UploadFile.h"
 
@@ -70,12 +71,11 @@ private:
     void removeClicked();
     void removeVoice(int stop, int row);
     void loadClicked();
-    void voiceFileChosen(const juce::File& chosen);
     void backToStops();
-    void inform(const juce::String& title, const juce::String& text, juce::MessageBoxIconType icon);
+    void inform(const juce::String& title, const juce::String& text);
 
     EditorContext& context;
-    Environment environment;
+    VoiceFileLoader voiceFiles;
     bool shown = false;
     int listedStop = -1; // the stop whose voices the voice list shows
     Subscription stopListSubscription;
