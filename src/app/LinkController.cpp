@@ -10,8 +10,6 @@ namespace orvane
 {
 namespace
 {
-constexpr int stopShownAfterDownload = 0;
-
 enum OrganNotFoundButton : int
 {
     retryButton = 0,
@@ -27,6 +25,7 @@ LinkController::LinkController(OrganLink& organLink, EditorContext& editorContex
     link.setListener(this);
     pipeSetChangeSubscription =
         context.topics.pipeSetChangeStarted.subscribe([this] { pipeSetChangeStarted(); });
+    swapSubscription = context.topics.swapStarted.subscribe([this] { swapStarted(); });
 }
 
 LinkController::~LinkController()
@@ -56,6 +55,7 @@ void LinkController::handleMessage(const juce::Message& message)
     {
     case InternalMessageType::LinkFailed:
         pipeSetChangeEnded(false);
+        swapEnded();
         editor.showLinkDown();
         break;
     case InternalMessageType::DownloadComplete:
@@ -63,7 +63,10 @@ void LinkController::handleMessage(const juce::Message& message)
         editor.enableInput();
         link.getState().noteInputEnabled = true;
         if (!context.model.download.downloading)
+        {
             pipeSetChangeEnded(true);
+            swapEnded();
+        }
         break;
     case InternalMessageType::ModelChanged:
         modelChanged();
@@ -110,7 +113,7 @@ void LinkController::finishDownload()
     if (model.info.outputEqAvailable)
         model.settings.outputCount = outputRecordRows;
 
-    context.header.refillStopSelector(model, stopShownAfterDownload);
+    context.header.refillStopSelector(model, context.rememberedStop);
     if (download.firstLoad)
     {
         if (context.currentStop() >= 0)
@@ -163,6 +166,17 @@ void LinkController::timerCallback()
     if (context.model.download.downloading)
         return; // the configuration is on its way
     stopTimer();
+    if (swapPending)
+    {
+        swapEnded();
+        context.alerts.show({"Swapping Stops",
+                             "The organ did not send its configuration after the swap.\nThe editor asks the "
+                             "organ for the configuration it uses now.",
+                             {},
+                             juce::MessageBoxIconType::WarningIcon});
+        link.getSender().requestConfiguration();
+        return;
+    }
     if (!pipeSetChangePending)
         return;
     pipeSetChangeEnded(false);
@@ -187,6 +201,26 @@ void LinkController::pipeSetChangeEnded(bool loaded)
              "New Pipe Set Loaded: " + juce::String(std::string(textOf(context.model.currentPipeSetName))),
              {},
              juce::MessageBoxIconType::InfoIcon});
+}
+
+void LinkController::swapStarted()
+{
+    swapPending = true;
+    context.alerts.showProgress({"Swapping Stops", "Swapping Stops, please wait...", false, {}});
+    editor.disableInput();
+    startTimer(pipeSetAnswerMs);
+}
+
+void LinkController::swapEnded()
+{
+    if (!std::exchange(swapPending, false))
+        return;
+    stopTimer();
+    context.alerts.closeProgress();
+    editor.enableInput();
+    // The stop selector and the stops view were rebuilt with the configuration; the other lists of
+    // stops follow.
+    context.topics.stopListChanged.publish();
 }
 
 void LinkController::organPortsOpened()

@@ -13,11 +13,12 @@ namespace orvane
 // changes (one refresh for all that came before it), the organ's requests to show a stop or a
 // page, console stops and notes, and, when no organ is found, the user's choice between Retry,
 // Demo and Cancel. While the organ changes its pipe set the editor waits, with a progress alert,
-// for the new configuration (not forever: an organ that does not answer is told about).
+// for the new configuration (not forever: an organ that does not answer is told about), and so it
+// does after asking the organ to swap two stops.
 class LinkController : public juce::MessageListener, public OrganLink::Listener, private juce::Timer
 {
 public:
-    // How long the organ may take to start sending the configuration of a new pipe set.
+    // How long the organ may take to start sending the configuration of a new pipe set (or of a swap).
     static constexpr int pipeSetAnswerMs = 15000;
 
     // What the controller asks of the editor window it serves.
@@ -55,11 +56,13 @@ public:
 
     void handleMessage(const juce::Message& message) override;
 
+    bool isSwapPending() const { return swapPending; }
+
     // The last step of every configuration download (and of loading the demo organ).
     void finishDownload();
 
-    // The wait for a new pipe set's configuration: while no download runs when it fires, the organ
-    // has not answered, and the editor stops waiting and asks for the configuration the organ has.
+    // The wait for a new pipe set's (or a swap's) configuration: while no download runs when it fires, the
+    // organ has not answered, and the editor stops waiting and asks for the configuration the organ has.
     void timerCallback() override;
 
 private:
@@ -71,6 +74,9 @@ private:
     void pipeSetChangeStarted();
     // The new configuration has arrived (loaded) or the link went down (not loaded).
     void pipeSetChangeEnded(bool loaded);
+    void swapStarted();
+    // The swap's configuration has arrived or the link went down.
+    void swapEnded();
 
     OrganLink& link;
     EditorContext& context;
@@ -79,6 +85,8 @@ private:
     bool modelChangedPending = false;
     bool pipeSetChangePending = false;
     Subscription pipeSetChangeSubscription;
+    bool swapPending = false;
+    Subscription swapSubscription;
 
     JUCE_DECLARE_NON_COPYABLE(LinkController)
 };

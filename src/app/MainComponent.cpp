@@ -92,6 +92,7 @@ void MainComponent::reset()
     deck->forEachPage([](Page& page) { page.clearOrganData(); });
     header.clearOrganData();
     resetOrganModel(*model);
+    context->rememberedStop = 0;
     link->reset();
     keyboard->resetKeyDisplay();
     deck->showStopsPageAlone();

@@ -1,5 +1,6 @@
 #include "app/PageTable.h"
 
+#include "pages/attributes/VoiceAttributesPage.h"
 #include "pages/outputs/OutputsPage.h"
 #include "pages/setup/SetupPage.h"
 #include "pages/stops/StopsPage.h"
@@ -63,7 +64,7 @@ constexpr std::array<PageEntry, pageCount> pageTable{{
     {setupPage, "setup", "SETUP", makePage<SetupPage>},
     {outputsPage, "output", "OUTPUTS", makeOutputsPage},
     {toolsPage, "settings", "TOOLS", makeToolsPage},
-    {voiceAttributesPage, nullptr, nullptr, makeEmptyPage},
+    {voiceAttributesPage, nullptr, nullptr, makePage<VoiceAttributesPage>},
     {alternativeVoicesPage, nullptr, nullptr, makeEmptyPage},
     {advancedStopPage, nullptr, nullptr, makePage<AdvancedStopPage>},
 }};

@@ -41,6 +41,8 @@ struct EditorContext
     RoutingCheckState routing{};
     // Where the file choosers start: the user's home folder until a file to load has been chosen.
     juce::File lastFolder = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
+    // The stop the stop selector chooses again when it is rebuilt (after a swap or a rename).
+    int rememberedStop = 0;
 
     // The stop chosen in the stop selector, or -1.
     int currentStop() const { return header.currentStop(); }

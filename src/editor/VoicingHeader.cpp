@@ -70,7 +70,11 @@ void VoicingHeader::refillStopSelector(const OrganModel& model, int rememberedSt
         if (!text.empty())
             stopSelector.addItem(juce::String(text), i + 1);
     }
-    stopSelector.setSelectedItemIndex(rememberedStop, juce::sendNotificationAsync);
+    // A stop without an item (its label is empty) leaves the first stop chosen.
+    if (stopSelector.indexOfItemId(rememberedStop + 1) >= 0)
+        stopSelector.setSelectedId(rememberedStop + 1, juce::sendNotificationAsync);
+    else
+        stopSelector.setSelectedItemIndex(0, juce::sendNotificationAsync);
 }
 
 void VoicingHeader::clearOrganData()
