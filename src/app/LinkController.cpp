@@ -55,7 +55,7 @@ void LinkController::handleMessage(const juce::Message& message)
     {
     case InternalMessageType::LinkFailed:
         pipeSetChangeEnded(false);
-        swapEnded();
+        swapEnded(false);
         editor.showLinkDown();
         break;
     case InternalMessageType::DownloadComplete:
@@ -65,7 +65,7 @@ void LinkController::handleMessage(const juce::Message& message)
         if (!context.model.download.downloading)
         {
             pipeSetChangeEnded(true);
-            swapEnded();
+            swapEnded(true);
         }
         break;
     case InternalMessageType::ModelChanged:
@@ -168,7 +168,7 @@ void LinkController::timerCallback()
     stopTimer();
     if (swapPending)
     {
-        swapEnded();
+        swapEnded(false);
         context.alerts.show({"Swapping Stops",
                              "The organ did not send its configuration after the swap.\nThe editor asks the "
                              "organ for the configuration it uses now.",
@@ -211,7 +211,7 @@ void LinkController::swapStarted()
     startTimer(pipeSetAnswerMs);
 }
 
-void LinkController::swapEnded()
+void LinkController::swapEnded(bool loaded)
 {
     if (!std::exchange(swapPending, false))
         return;
@@ -220,7 +220,8 @@ void LinkController::swapEnded()
     editor.enableInput();
     // The stop selector and the stops view were rebuilt with the configuration; the other lists of
     // stops follow.
-    context.topics.stopListChanged.publish();
+    if (loaded)
+        context.topics.stopListChanged.publish();
 }
 
 void LinkController::organPortsOpened()

@@ -75,8 +75,8 @@ private:
     // The new configuration has arrived (loaded) or the link went down (not loaded).
     void pipeSetChangeEnded(bool loaded);
     void swapStarted();
-    // The swap's configuration has arrived or the link went down.
-    void swapEnded();
+    // The swap's configuration has arrived (loaded), or the link went down or the organ did not answer.
+    void swapEnded(bool loaded);
 
     OrganLink& link;
     EditorContext& context;

@@ -147,13 +147,18 @@ TEST_F(StopSwapTest, ClickingTheSourceAgainGivesTheSwapUp)
 {
     build(0);
     startSwap(greatGamba);
+    const bool drawn = stopButton(greatGamba).getToggleState();
+    shownMenu.reset();
 
-    singleClick(stopButton(greatGamba));
+    singleClick(stopButton(greatGamba)); // the dimmed source takes no single click
+    EXPECT_TRUE(page.getSwap().isSourceChosen());
+    doubleClick(stopButton(greatGamba));
 
     EXPECT_FALSE(page.getSwap().isSourceChosen());
     EXPECT_EQ(stop(greatGamba).section, 1);
     EXPECT_FALSE(stopButton(greatGamba).isDimmed());
-    EXPECT_EQ(stopButton(greatGamba).getToggleState(), stop(greatGamba).isOn != 0);
+    EXPECT_EQ(stopButton(greatGamba).getToggleState(), drawn);
+    EXPECT_FALSE(shownMenu.has_value()) << "the double click gave the swap up and opened no menu";
     EXPECT_TRUE(stopButton(pedalCello).isVisible());
     EXPECT_TRUE(fixture.header.stopSelector.isEnabled());
     EXPECT_TRUE(fixture.sink.sent.empty());

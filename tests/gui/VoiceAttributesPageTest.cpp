@@ -14,7 +14,7 @@ using testing::deliverPostedMessages;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr int greatGamba = 20;    // demo organ: two voices, black tab
-constexpr int greatTrompete = 30; // a reed: red tab
+constexpr int greatTrompete = 29; // a reed: red tab
 
 std::string utf8Of(const juce::String& text)
 {
@@ -78,7 +78,8 @@ TEST_F(VoiceAttributesPageTest, ShowsTheStopsLabelColourAndOneRowPerVoice)
     // A colour the organ does not name leaves the box on its prompt.
     stop(greatGamba).tabColour = 7;
     open(greatGamba);
-    EXPECT_EQ(page.getTabColourBox().getText(), "Tab Colour");
+    EXPECT_EQ(page.getTabColourBox().getSelectedId(), 0);
+    EXPECT_EQ(page.getTabColourBox().getTextWhenNothingSelected(), "Tab Colour");
 }
 
 TEST_F(VoiceAttributesPageTest, DiscardStoresAndSendsNothingEvenAfterEditing)
