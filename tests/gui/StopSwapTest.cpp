@@ -95,6 +95,7 @@ TEST_F(StopSwapTest, TheNextClickTradesSectionsAndPlacesAndAsksTheOrganWhenLinke
         swapsStarted = 0;
         stop(greatGamba).number = 20;
         stop(swellStop).number = 40;
+        stop(greatGamba).isOn = 1;
         stop(swellStop).isOn = 1;
         page.refreshFromModel();
         const auto gambaBounds = stopButton(greatGamba).getBounds();
@@ -116,8 +117,9 @@ TEST_F(StopSwapTest, TheNextClickTradesSectionsAndPlacesAndAsksTheOrganWhenLinke
             EXPECT_FALSE(stopButton(swapped).getToggleState());
             EXPECT_FALSE(stopButton(swapped).isDimmed());
         }
-        // The target is retired as any click on it would.
+        // Both come out retired: the target by its click, the source along with the swap.
         EXPECT_EQ(stop(swellStop).isOn, 0);
+        EXPECT_EQ(stop(greatGamba).isOn, 0);
         EXPECT_FALSE(page.getSwap().isSourceChosen());
         EXPECT_TRUE(stopButton(pedalCello).isVisible());
         EXPECT_TRUE(coupler()->isVisible());
@@ -127,11 +129,13 @@ TEST_F(StopSwapTest, TheNextClickTradesSectionsAndPlacesAndAsksTheOrganWhenLinke
         EXPECT_EQ(swapsStarted, linked ? 1 : 0);
         ASSERT_FALSE(fixture.recorder.applied.empty());
         EXPECT_EQ(fixture.recorder.applied.front().changes.size(), 2u) << "the two sections, in one edit";
+        EXPECT_EQ(fixture.recorder.applied.size(), 3u) << "the swap and the two stops retired";
         const auto& target = stop(swellStop);
         if (linked)
             EXPECT_EQ(
                 fixture.sink.sent,
                 (std::vector<Bytes>{{0xF0, 0x31, 0x2F, 0x50, 0x01, 20, 0, 40, 0, 0xF7},
+                                    {0xF0, 0x31, 0x01, 0x02, 0x10, 0xF7},
                                     {0xF0, 0x31, target.sectionDevice, target.code1, target.code2, 0xF7}}));
         else
             EXPECT_TRUE(fixture.sink.sent.empty());

@@ -28,8 +28,8 @@ constexpr int discardX = 850;
 constexpr float titleHeight = 20.0f;
 constexpr float voiceIdHeight = 20.0f;
 // The panels behind the stop's fields and behind the voice list, in page coordinates.
-const juce::Rectangle<int> stopPanel{30, 40, 320, 100};
-const juce::Rectangle<int> voicePanel{30, 140, 320, 420};
+const juce::Rectangle<int> stopPanel{30, 46, 320, 94};
+const juce::Rectangle<int> voicePanel{30, 146, 320, 410};
 
 juce::String toString(std::string_view text)
 {

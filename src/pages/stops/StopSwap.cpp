@@ -1,5 +1,6 @@
 #include "pages/stops/StopSwap.h"
 
+#include "editor/PageMode.h"
 #include "pages/stops/StopMenu.h"
 #include "pages/stops/StopsPage.h"
 #include "protocol/MessageCatalogue.h"
@@ -84,6 +85,10 @@ bool StopSwap::complete(int target)
         edit.set(to.section, from.section);
         edit.message([&from, &to] { return messages::swapStops(from.number, to.number); });
         context.edits.apply(edit);
+        // Both tabs come out of the swap retired; the source is retired on the organ too, so that
+        // no stop sounds behind a tab shown off (the target is retired by its click).
+        if (from.isOn != 0)
+            context.edits.switchStop(sourceStop, false, {stopsPage, sourceStop});
         exchangePlaces(sourceStop, target);
         if (context.edits.isOutputOpen())
             context.topics.swapStarted.publish();
