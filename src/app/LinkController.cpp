@@ -11,8 +11,6 @@ namespace orvane
 {
 namespace
 {
-constexpr int stopShownAfterDownload = 0;
-
 enum OrganNotFoundButton : int
 {
     retryButton = 0,
@@ -31,6 +29,7 @@ LinkController::LinkController(OrganLink& organLink, EditorContext& editorContex
     snapshotSubscription = context.topics.snapshotOpened.subscribe([this](const OrganModel& snapshot)
                                                                    { showSnapshot(snapshot); });
     restoreSubscription = context.topics.configurationRestored.subscribe([this] { editor.refreshAll(); });
+    swapSubscription = context.topics.swapStarted.subscribe([this] { swapStarted(); });
 }
 
 LinkController::~LinkController()
@@ -60,6 +59,7 @@ void LinkController::handleMessage(const juce::Message& message)
     {
     case InternalMessageType::LinkFailed:
         pipeSetChangeEnded(false);
+        swapEnded(false);
         editor.showLinkDown();
         break;
     case InternalMessageType::DownloadComplete:
@@ -68,7 +68,10 @@ void LinkController::handleMessage(const juce::Message& message)
         editor.enableInput();
         link.getState().noteInputEnabled = true;
         if (!context.model.download.downloading)
+        {
             pipeSetChangeEnded(true);
+            swapEnded(true);
+        }
         break;
     case InternalMessageType::ModelChanged:
         modelChanged();
@@ -115,13 +118,11 @@ void LinkController::finishDownload()
     if (model.info.outputEqAvailable)
         model.settings.outputCount = outputRecordRows;
 
-    const int shownStop = context.currentStop();
-    auto& selector = context.header.stopSelector;
-    context.header.refillStopSelector(model, stopShownAfterDownload);
-    // A later download (after a voice was chosen, copied, removed or loaded) keeps the stop the user
-    // works on, when the organ still lists it.
-    if (!download.firstLoad && selector.indexOfItemId(shownStop + 1) >= 0)
-        selector.setSelectedId(shownStop + 1, juce::dontSendNotification);
+    // A later download (after a swap, or a voice chosen, copied, removed or loaded) keeps the stop
+    // the user works on, when the organ still lists it.
+    if (!download.firstLoad && context.currentStop() >= 0)
+        context.rememberedStop = context.currentStop();
+    context.header.refillStopSelector(model, context.rememberedStop);
     if (download.firstLoad)
     {
         context.downloadedConfiguration = std::make_shared<const OrganModel>(model);
@@ -209,6 +210,17 @@ void LinkController::timerCallback()
     if (context.model.download.downloading)
         return; // the configuration is on its way
     stopTimer();
+    if (swapPending)
+    {
+        swapEnded(false);
+        context.alerts.show({"Swapping Stops",
+                             "The organ did not send its configuration after the swap.\nThe editor asks the "
+                             "organ for the configuration it uses now.",
+                             {},
+                             juce::MessageBoxIconType::WarningIcon});
+        link.getSender().requestConfiguration();
+        return;
+    }
     if (!pipeSetChangePending)
         return;
     pipeSetChangeEnded(false);
@@ -233,6 +245,27 @@ void LinkController::pipeSetChangeEnded(bool loaded)
              "New Pipe Set Loaded: " + juce::String(std::string(textOf(context.model.currentPipeSetName))),
              {},
              juce::MessageBoxIconType::InfoIcon});
+}
+
+void LinkController::swapStarted()
+{
+    swapPending = true;
+    context.alerts.showProgress({"Swapping Stops", "Swapping Stops, please wait...", false, {}});
+    editor.disableInput();
+    startTimer(pipeSetAnswerMs);
+}
+
+void LinkController::swapEnded(bool loaded)
+{
+    if (!std::exchange(swapPending, false))
+        return;
+    stopTimer();
+    context.alerts.closeProgress();
+    editor.enableInput();
+    // The stop selector and the stops view were rebuilt with the configuration; the other lists of
+    // stops follow.
+    if (loaded)
+        context.topics.stopListChanged.publish();
 }
 
 void LinkController::organPortsOpened()

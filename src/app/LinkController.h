@@ -13,12 +13,13 @@ namespace orvane
 // changes (one refresh for all that came before it), the organ's requests to show a stop or a
 // page, console stops and notes, and, when no organ is found, the user's choice between Retry,
 // Demo and Cancel. While the organ changes its pipe set the editor waits, with a progress alert,
-// for the new configuration (not forever: an organ that does not answer is told about). Without the
-// organ, a snapshot opened from a file is loaded like the demo organ.
+// for the new configuration (not forever: an organ that does not answer is told about), and so it
+// does after asking the organ to swap two stops. Without the organ, a snapshot opened from a file is
+// loaded like the demo organ.
 class LinkController : public juce::MessageListener, public OrganLink::Listener, private juce::Timer
 {
 public:
-    // How long the organ may take to start sending the configuration of a new pipe set.
+    // How long the organ may take to start sending the configuration of a new pipe set (or of a swap).
     static constexpr int pipeSetAnswerMs = 15000;
 
     // What the controller asks of the editor window it serves.
@@ -58,6 +59,8 @@ public:
 
     void handleMessage(const juce::Message& message) override;
 
+    bool isSwapPending() const { return swapPending; }
+
     // The last step of every configuration download (and of loading the demo organ).
     void finishDownload();
 
@@ -65,8 +68,8 @@ public:
     // after a first download. Ignored while the organ is linked: the model stays the organ's.
     void showSnapshot(const OrganModel& snapshot);
 
-    // The wait for a new pipe set's configuration: while no download runs when it fires, the organ
-    // has not answered, and the editor stops waiting and asks for the configuration the organ has.
+    // The wait for a new pipe set's (or a swap's) configuration: while no download runs when it fires, the
+    // organ has not answered, and the editor stops waiting and asks for the configuration the organ has.
     void timerCallback() override;
 
 private:
@@ -81,6 +84,9 @@ private:
     void pipeSetChangeStarted();
     // The new configuration has arrived (loaded) or the link went down (not loaded).
     void pipeSetChangeEnded(bool loaded);
+    void swapStarted();
+    // The swap's configuration has arrived (loaded), or the link went down or the organ did not answer.
+    void swapEnded(bool loaded);
 
     OrganLink& link;
     EditorContext& context;
@@ -91,6 +97,8 @@ private:
     Subscription pipeSetChangeSubscription;
     Subscription snapshotSubscription;
     Subscription restoreSubscription;
+    bool swapPending = false;
+    Subscription swapSubscription;
 
     JUCE_DECLARE_NON_COPYABLE(LinkController)
 };

@@ -93,6 +93,7 @@ void MainComponent::reset()
     deck->setTabsEnabled(false);
     clearOrganData();
     resetOrganModel(*model);
+    context->rememberedStop = 0;
     link->reset();
     keyboard->resetKeyDisplay();
     deck->showStopsPageAlone();

@@ -44,6 +44,7 @@ PageDeck::PageDeck(juce::Component& windowToUse, PageMaterials materials) : wind
     tuningTabSubscription = topics.tuningTabAllowed.subscribe(
         [this](bool allowed)
         {
+            tuningAllowed = allowed;
             if (tabButtons[stopsPage].isEnabled())
                 tabButtons[tuningPage].setEnabled(allowed);
         });
@@ -85,11 +86,20 @@ void PageDeck::showNextTabPage()
 
 void PageDeck::setTabsEnabled(bool shouldBeEnabled)
 {
+    tabsWanted = shouldBeEnabled;
+    applyTabStates();
+}
+
+void PageDeck::applyTabStates()
+{
+    const bool enabled = tabsWanted && !isVoicingSubPage(shownMode);
     for (auto& tab : tabButtons)
     {
-        tab.setEnabled(shouldBeEnabled);
-        tab.setAlpha(shouldBeEnabled ? 1.0f : disabledTabAlpha);
+        tab.setEnabled(enabled);
+        tab.setAlpha(enabled ? 1.0f : disabledTabAlpha);
     }
+    if (enabled && !tuningAllowed)
+        tabButtons[tuningPage].setEnabled(false);
 }
 
 void PageDeck::fadeTo(int mode)
@@ -113,7 +123,10 @@ void PageDeck::fadeTo(int mode)
         animator.fadeIn(&shown, pageFadeMs);
         shown.pageShown();
     }
+    const bool subPageChanged = isVoicingSubPage(mode) != isVoicingSubPage(shownMode);
     shownMode = mode;
+    if (subPageChanged)
+        applyTabStates();
     window.repaint();
 }
 } // namespace orvane

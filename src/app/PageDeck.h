@@ -15,7 +15,8 @@ namespace orvane
 // The editor's pages, made from the page table, and the tab buttons of the six tab pages. One page
 // is shown at a time: a switch fades the pages and tells the page that leaves and the one that
 // comes. The TUNING tab follows the voicing refresh's rule, and the space bar passes over it while
-// an orchestral voice is shown.
+// an orchestral voice is shown. While a voicing sub-page is shown the tabs are disabled: those pages
+// are left by their own buttons.
 class PageDeck
 {
 public:
@@ -49,12 +50,15 @@ public:
 
 private:
     void fadeTo(int mode);
+    void applyTabStates();
 
     juce::Component& window;
     std::array<juce::ImageButton, tabCount> tabButtons;
     std::array<std::unique_ptr<Page>, pageCount> pages;
     int shownMode = stopsPage;
     int shownVoicePanel = -1;
+    bool tabsWanted = false;
+    bool tuningAllowed = true;
     Subscription tuningTabSubscription;
     Subscription voicePanelSubscription;
 

@@ -1,5 +1,6 @@
 #include "app/PageTable.h"
 
+#include "pages/attributes/VoiceAttributesPage.h"
 #include "pages/outputs/OutputsPage.h"
 #include "pages/setup/SetupPage.h"
 #include "pages/stops/StopsPage.h"
@@ -14,11 +15,6 @@ namespace
 template <typename PageType> std::unique_ptr<Page> makePage(PageMaterials& materials)
 {
     return std::make_unique<PageType>(materials.context);
-}
-
-std::unique_ptr<Page> makeEmptyPage(PageMaterials&)
-{
-    return std::make_unique<Page>();
 }
 
 // The parameter panels above, the windchest below. The panels' refresh pairs a basic voice's stop
@@ -68,7 +64,7 @@ constexpr std::array<PageEntry, pageCount> pageTable{{
     {setupPage, "setup", "SETUP", makePage<SetupPage>},
     {outputsPage, "output", "OUTPUTS", makeOutputsPage},
     {toolsPage, "settings", "TOOLS", makeToolsPage},
-    {voiceAttributesPage, nullptr, nullptr, makeEmptyPage},
+    {voiceAttributesPage, nullptr, nullptr, makePage<VoiceAttributesPage>},
     {alternativeVoicesPage, nullptr, nullptr, makeAlternativeVoicesPage},
     {advancedStopPage, nullptr, nullptr, makePage<AdvancedStopPage>},
 }};

@@ -46,6 +46,8 @@ struct EditorContext
     // The configuration as the first download of the link left it (the demo organ counts as
     // downloaded), to compare the current one with; none before the first download.
     std::shared_ptr<const OrganModel> downloadedConfiguration{};
+    // The stop the stop selector chooses again when it is rebuilt (after a swap or a rename).
+    int rememberedStop = 0;
 
     // The stop chosen in the stop selector, or -1.
     int currentStop() const { return header.currentStop(); }

@@ -24,6 +24,12 @@ struct EditorTopics
     // The user chose another pipe set and the organ has been asked for it: the editor waits for the
     // organ's new configuration.
     Topic<> pipeSetChangeStarted;
+    // Two stops traded places and the organ has been asked to do the same: the editor waits for the
+    // organ's new configuration.
+    Topic<> swapStarted;
+    // The stops' labels, sections or voices changed (a swap, a rename): pages that list stops rebuild their
+    // lists.
+    Topic<> stopListChanged;
     // The TOOLS page's KEY VIEW toggles for the on-screen keyboard.
     Topic<bool> keyboardZoomChosen;
     Topic<bool> keyboardExtendedRangeChosen;

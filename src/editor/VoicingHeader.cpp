@@ -75,8 +75,11 @@ void fillStopSelector(juce::ComboBox& selector, const OrganModel& model)
 void VoicingHeader::refillStopSelector(const OrganModel& model, int rememberedStop)
 {
     fillStopSelector(stopSelector, model);
-    if (stopSelector.getNumItems() > 0)
-        stopSelector.setSelectedItemIndex(rememberedStop, juce::sendNotificationAsync);
+    // A stop without an item (its label is empty) leaves the first stop chosen.
+    if (stopSelector.indexOfItemId(rememberedStop + 1) >= 0)
+        stopSelector.setSelectedId(rememberedStop + 1, juce::sendNotificationAsync);
+    else if (stopSelector.getNumItems() > 0)
+        stopSelector.setSelectedItemIndex(0, juce::sendNotificationAsync);
 }
 
 void VoicingHeader::clearOrganData()

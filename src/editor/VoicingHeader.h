@@ -21,8 +21,8 @@ public:
     VoicingHeader();
 
     // Rebuilds the stop selector from the model: a heading per section, one item per stop
-    // (id = stop index + 1), then selects the item at `rememberedStop` with an asynchronous
-    // change notification.
+    // (id = stop index + 1), then selects stop `rememberedStop` (the first stop when it has no item)
+    // with an asynchronous change notification.
     void refillStopSelector(const OrganModel& model, int rememberedStop);
     // Empties everything that shows organ data.
     void clearOrganData();

@@ -112,6 +112,47 @@ TEST_F(LinkControllerTest, AnOrganThatDoesNotAnswerAPipeSetChangeIsNotWaitedForF
     EXPECT_EQ(fixture.alerts.last().icon, juce::MessageBoxIconType::WarningIcon);
 }
 
+TEST_F(LinkControllerTest, ASwapWaitsForTheNewConfigurationThenTheStopListsFollow)
+{
+    int stopListChanges = 0;
+    const auto subscription = fixture.context.topics.stopListChanged.subscribe([&] { ++stopListChanges; });
+    struct Case
+    {
+        const char* what;
+        InternalMessageType end;
+    };
+    for (const auto& c : {Case{"configuration received", InternalMessageType::DownloadComplete},
+                          Case{"link failed", InternalMessageType::LinkFailed}})
+    {
+        SCOPED_TRACE(c.what);
+        stopListChanges = 0;
+        fixture.context.topics.swapStarted.publish();
+        EXPECT_TRUE(controller.isSwapPending());
+        EXPECT_TRUE(fixture.alerts.progressOpen);
+        EXPECT_EQ(fixture.alerts.progress.title, "Swapping Stops");
+        EXPECT_EQ(fixture.alerts.progress.text, "Swapping Stops, please wait...");
+        EXPECT_TRUE(fixture.alerts.progress.cancelButton.isEmpty());
+        EXPECT_FALSE(editor.inputEnabled);
+
+        controller.post(c.end, 0);
+        ASSERT_TRUE(testing::deliverPostedMessages());
+        EXPECT_FALSE(controller.isSwapPending());
+        EXPECT_FALSE(fixture.alerts.progressOpen);
+        EXPECT_TRUE(editor.inputEnabled);
+        EXPECT_EQ(stopListChanges, c.end == InternalMessageType::DownloadComplete ? 1 : 0);
+        EXPECT_TRUE(fixture.alerts.shown.empty());
+    }
+
+    // An organ that never answers the swap is not waited for forever.
+    fixture.context.topics.swapStarted.publish();
+    controller.timerCallback();
+    EXPECT_FALSE(controller.isSwapPending());
+    EXPECT_FALSE(fixture.alerts.progressOpen);
+    EXPECT_TRUE(editor.inputEnabled);
+    ASSERT_EQ(fixture.alerts.shown.size(), 1u);
+    EXPECT_EQ(fixture.alerts.last().title, "Swapping Stops");
+}
+
 TEST_F(LinkControllerTest, APipeSetChangeEndsWithoutANameWhenTheLinkFails)
 {
     fixture.context.topics.pipeSetChangeStarted.publish();

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "editor/PageMode.h"
 #include "link/InternalMessage.h"
 #include "pages/stops/StopsPage.h"
 #include "pages/tuning/TuningPage.h"
@@ -143,6 +144,35 @@ TEST(MainComponent, TheTuningTabFollowsTheVoiceAndTheSpaceBarPassesOverItForOrch
         component.showPage(voicingPage);
         EXPECT_TRUE(component.keyPressed(space));
         EXPECT_EQ(component.getPageMode(), step.pageAfterVoicing) << step.stop;
+    }
+}
+
+TEST(MainComponent, VoicingSubPagesDisableTheTabsAndTheOrgansPageRequestsWaitForThem)
+{
+    TestEditor editor;
+    auto& component = *editor.component;
+    component.getLinkButton().setToggleState(true, juce::sendNotificationSync);
+    editor.alerts->choose("Demo");
+    constexpr int harp = 31; // voice type 5: no tuning
+    component.getHeader().stopSelector.setSelectedId(harp + 1, juce::sendNotificationSync);
+    auto& controller = component.getLinkController();
+
+    for (const int subPage : {voiceAttributesPage, alternativeVoicesPage, advancedStopPage})
+    {
+        SCOPED_TRACE(subPage);
+        component.showPage(subPage);
+        for (int tab = 0; tab < tabCount; ++tab)
+            EXPECT_FALSE(component.getTabButton(tab).isEnabled()) << "tab " << tab;
+        controller.post(InternalMessageType::ShowStopsPage, 0);
+        controller.post(InternalMessageType::ShowStopVoicing, 3);
+        ASSERT_TRUE(testing::deliverPostedMessages());
+        EXPECT_EQ(component.getPageMode(), subPage);
+        component.keyPressed(space);
+        EXPECT_EQ(component.getPageMode(), subPage) << "the space bar passes over no sub-page";
+
+        component.showPage(stopsPage); // the sub-page's own button
+        EXPECT_TRUE(component.getTabButton(setupPage).isEnabled());
+        EXPECT_FALSE(component.getTabButton(tuningPage).isEnabled()) << "the voice still has nothing to tune";
     }
 }
 

@@ -1,6 +1,4 @@
-#include "pages/stops/StopsPage.h"
-#include "PageFixture.h"
-#include "StopClicks.h"
+#include "StopsPageFixture.h"
 #include "editor/PageMode.h"
 
 #include <gtest/gtest.h>
@@ -14,82 +12,9 @@ namespace
 using testing::clickAndDeliver;
 using testing::deliverPostedMessages;
 using testing::mouseEventOn;
+using testing::StopsPageTest;
 using Bytes = std::vector<std::uint8_t>;
-
-// Demo organ: PEDAL 0..15, GREAT 16..34, SWELL 35..55, CHOIR 56..70; the last two stops of every
-// section are the paired noise stops (family 4).
-constexpr int pedalGedackt = 6;
-constexpr int pedalCello = 12; // family 5
-constexpr int pedalKeyDown = 14;
-constexpr int pedalKeyUp = 15;
-constexpr int greatFirst = 16;
-constexpr int greatGamba = 20;
-constexpr int choirFirst = 56;
-
-// A built stops page over the demo organ, with the stop selector wired to the page as the main
-// component wires it, and a stop menu that records what it was asked to show.
-class StopsPageTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        page.launchMenu = [this](juce::PopupMenu menu, std::function<void(int)> chosen)
-        {
-            shownMenu = std::move(menu);
-            chooseMenuItem = std::move(chosen);
-        };
-        fixture.header.stopSelector.onChange = [this]
-        { page.currentStopChanged(fixture.header.currentStop()); };
-    }
-
-    void build(int currentStop = 0)
-    {
-        fixture.selectStop(currentStop);
-        page.buildFromModel();
-        ASSERT_TRUE(deliverPostedMessages()); // the selector's own change notification
-        fixture.sink.sent.clear();
-    }
-
-    StopRecord& stop(int index) { return fixture.model->stops[static_cast<std::size_t>(index)]; }
-    CustomTextButtonStop& stopButton(int index)
-    {
-        auto* button = page.getStopButton(index);
-        EXPECT_NE(button, nullptr) << "stop " << index;
-        return *button;
-    }
-
-    // Lets the click delay of a tab pass (when a click is pending) and delivers what follows.
-    static void letDelayPass(CustomTextButtonStop& button)
-    {
-        if (button.isClickPending())
-            button.timerCallback();
-        ASSERT_TRUE(deliverPostedMessages());
-    }
-
-    // Clicks as the user makes them: pressed and released once or twice, then the delay passes.
-    static void singleClick(CustomTextButtonStop& button)
-    {
-        button.mouseDown(mouseEventOn(button));
-        button.mouseUp(mouseEventOn(button));
-        letDelayPass(button);
-    }
-
-    static void doubleClick(CustomTextButtonStop& button)
-    {
-        button.mouseDown(mouseEventOn(button));
-        button.mouseUp(mouseEventOn(button));
-        button.mouseDown(mouseEventOn(button));
-        button.mouseDoubleClick(mouseEventOn(button));
-        ASSERT_TRUE(deliverPostedMessages());
-        button.mouseUp(mouseEventOn(button));
-        letDelayPass(button);
-    }
-
-    testing::PageFixture fixture;
-    StopsPage page{fixture.context};
-    std::optional<juce::PopupMenu> shownMenu;
-    std::function<void(int)> chooseMenuItem;
-};
+using namespace testing::demoStops;
 
 TEST_F(StopsPageTest, LaysOutSectionsStopsPairedNoiseStopsAndCouplers)
 {
@@ -330,9 +255,8 @@ TEST_F(StopsPageTest, LocalOnTogglesTheFlagAndTheOutline)
     EXPECT_EQ(fixture.sink.sent, (std::vector<Bytes>{{0xF0, 0x31, 0x21, 0x20, 0x02, 0x10, 0x01, 0xF7}}));
 }
 
-TEST_F(StopsPageTest, DisabledOrVoiceManagementItemsSendNothing)
+TEST_F(StopsPageTest, DisabledItemsSendNothing)
 {
-    std::vector<std::pair<StopMenuItem, int>> requests;
     build(0);
 
     // "Local ON" is not offered for a paired noise stop; a pick of it changes nothing.
@@ -343,20 +267,38 @@ TEST_F(StopsPageTest, DisabledOrVoiceManagementItemsSendNothing)
     EXPECT_FALSE(stopButton(pedalKeyDown).isDimmed());
     EXPECT_TRUE(fixture.sink.sent.empty());
 
-    page.onVoiceManagementRequest = [&requests](StopMenuItem item, int index)
-    { requests.emplace_back(item, index); };
-    for (const int item : {3, 4, 5})
+    // Nor swapping or attributes for a stop with an orchestral voice.
+    for (const int item : {3, 5})
     {
-        doubleClick(stopButton(pedalGedackt));
+        doubleClick(stopButton(pedalCello));
         fixture.sink.sent.clear();
         chooseMenuItem(item);
+        EXPECT_FALSE(page.getSwap().isSourceChosen());
+        EXPECT_FALSE(stopButton(pedalCello).isDimmed());
+        EXPECT_TRUE(fixture.hub.shownPages.empty());
         EXPECT_TRUE(fixture.sink.sent.empty());
     }
-    const std::vector<std::pair<StopMenuItem, int>> expected{
-        {StopMenuItem::swapStop, pedalGedackt},
-        {StopMenuItem::editAlternativeVoices, pedalGedackt},
-        {StopMenuItem::editVoiceAttributes, pedalGedackt}};
-    EXPECT_EQ(requests, expected);
+}
+
+TEST_F(StopsPageTest, VoiceManagementItemsShowTheirPageWithTheStopCurrentAndDrawn)
+{
+    for (const auto& [item, mode] : {std::pair{4, alternativeVoicesPage}, std::pair{5, voiceAttributesPage}})
+    {
+        SCOPED_TRACE(mode);
+        build(0);
+        fixture.hub.pageMode = stopsPage;
+        doubleClick(stopButton(greatGamba));
+        fixture.sink.sent.clear();
+
+        chooseMenuItem(item);
+
+        EXPECT_EQ(fixture.hub.shownPages.back(), mode);
+        EXPECT_EQ(fixture.header.currentStop(), greatGamba);
+        EXPECT_FALSE(stopButton(greatGamba).isDimmed());
+        EXPECT_TRUE(stopButton(greatGamba).getToggleState());
+        EXPECT_EQ(fixture.sink.sent, (std::vector<Bytes>{{0xF0, 0x31, 0x41, 0x02, 0x10, 0xF7}}));
+        stop(greatGamba).isOn = 0;
+    }
 }
 
 TEST_F(StopsPageTest, SectionClickSelectsADrawnStopOrTheFirstAndKeepsTheCurrentSection)

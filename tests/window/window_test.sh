@@ -127,6 +127,23 @@ shot_screen demo-tools-organ-info
 xdotool windowfocus --sync "$info" key Return
 sleep 0.3
 kill -0 "$app_pid" # still running
+# The stop menu opens on a double click on a stop tab; its items are picked with the keys. The PEDAL's
+# Gedackt (seventh tab of the first row) opens the voice attributes page, then becomes a swap's source.
+click 320 39 # STOPS
+xdotool mousemove --window "$window" 654 257 click --repeat 2 --delay 60 1
+sleep 0.6
+shot_screen demo-stop-menu
+xdotool key Down Down Down Down Down Return # "Edit Voices Attributes"
+sleep 0.5
+shot demo-voice-attributes
+click 910 663 # Discard
+menu 654 257 Down Down Down Return # "SWAP Stop To"
+sleep 0.3
+shot demo-swap-source
+click 286 257 # the Subbass: the two tabs trade places
+sleep 0.6
+shot demo-swap-done
+kill -0 "$app_pid" # still running
 click 832 39 # OUTPUTS
 shot demo-outputs
 click 360 144 # Adv.

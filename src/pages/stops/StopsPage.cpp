@@ -57,6 +57,25 @@ juce::String toString(std::string_view text)
     return juce::String(std::string(text));
 }
 
+// The sections, each stop's section and family, and the couplers: what decides where the tabs are.
+std::vector<int> stopsLayout(const OrganModel& model)
+{
+    const int sections = std::min<int>(model.info.sectionCount, maxSections);
+    if (sections == 0)
+        return {};
+    std::vector<int> layout{sections};
+    for (int section = 0; section < sections; ++section)
+        layout.push_back(model.sections[static_cast<std::size_t>(section)].stopCount);
+    for (int stop = 0; stop < std::min(receivedStopCount(model), maxStops); ++stop)
+    {
+        const auto& record = model.stops[static_cast<std::size_t>(stop)];
+        layout.insert(layout.end(), {record.section, record.family});
+    }
+    for (const auto& coupler : model.couplers)
+        layout.insert(layout.end(), {coupler.valid, coupler.source, coupler.target, coupler.pitch});
+    return layout;
+}
+
 template <typename Owned> Owned* elementAt(const std::vector<std::unique_ptr<Owned>>& items, int index)
 {
     return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)].get()
@@ -75,6 +94,7 @@ StopsPage::StopsPage(EditorContext& editorContext) : context(editorContext)
     launchMenu = [](juce::PopupMenu menu, std::function<void(int)> chosen)
     { menu.showMenuAsync(juce::PopupMenu::Options().withMousePosition(), std::move(chosen)); };
     context.header.voiceButton.onClick = [this] { voiceButtonClicked(); };
+    stopListSubscription = context.topics.stopListChanged.subscribe([this] { showStopTexts(); });
 }
 
 StopsPage::~StopsPage()
@@ -130,6 +150,12 @@ void StopsPage::buildFromModel()
         button->setToggleState(true, juce::dontSendNotification);
     showSection(shown);
     updateTrackerNoise();
+    builtLayout = stopsLayout(model);
+}
+
+void StopsPage::stopsRearranged()
+{
+    builtLayout = stopsLayout(context.model);
 }
 
 int StopsPage::getNumStops() const
@@ -159,14 +185,9 @@ void StopsPage::addStopButton(int stop, int section, juce::Component& container,
                               int& pairedNoiseCount)
 {
     const auto& record = context.model.stops[static_cast<std::size_t>(stop)];
-    const auto sectionName = textOf(context.model.sections[static_cast<std::size_t>(section)].name);
     auto& button = *(stopButtons[static_cast<std::size_t>(stop)] = std::make_unique<CustomTextButtonStop>());
-    const auto label = toString(textOf(record.label));
-    button.setStopText(label);
-    button.setName(toString(textOf(record.name)));
-    button.setComponentID(label + ":" + toString(sectionName));
+    showStopText(button, record, section);
     button.setToggleState(record.isOn != 0, juce::dontSendNotification);
-    button.setTextColour(record.tabColour == 1 ? redTabText : blackTabText);
     button.setOutlineDark(record.localOn);
     button.setClickingTogglesState(true);
     if (isPairedNoiseFamily(record.family))
@@ -210,11 +231,36 @@ void StopsPage::addCouplerButtons(int section, juce::Component& container, int& 
     }
 }
 
+void StopsPage::showStopText(CustomTextButtonStop& button, const StopRecord& record, int section)
+{
+    const auto label = toString(textOf(record.label));
+    const auto sectionName = toString(textOf(context.model.sections[static_cast<std::size_t>(section)].name));
+    button.setStopText(label);
+    button.setName(toString(textOf(record.name)));
+    button.setComponentID(label + ":" + sectionName);
+    button.setTextColour(record.tabColour == 1 ? redTabText : blackTabText);
+    button.repaint();
+}
+
+void StopsPage::showStopTexts()
+{
+    for (int stop = 0; stop < getNumStops(); ++stop)
+        if (auto* button = getStopButton(stop))
+        {
+            const auto& record = context.model.stops[static_cast<std::size_t>(stop)];
+            if (record.section < maxSections)
+                showStopText(*button, record, record.section);
+        }
+}
+
 // ---- Following the model -----------------------------------------------------------------------
 
 void StopsPage::refreshFromModel()
 {
     const auto& model = context.model;
+    if (stopsLayout(model) != builtLayout)
+        buildFromModel(); // a new configuration with other stops (a swap, another pipe set)
+    showStopTexts();
     for (int stop = 0; stop < getNumStops(); ++stop)
         if (auto* button = getStopButton(stop))
         {
@@ -235,6 +281,8 @@ void StopsPage::clearOrganData()
     couplerButtons.clear();
     sectionButtons.clear();
     sectionContainers.clear();
+    builtLayout.clear();
+    swap.forget();
     menuStop = -1;
     updateTrackerNoise();
 }
@@ -317,6 +365,12 @@ void StopsPage::stopClicked(int stop)
         return;
     }
 
+    // With a swap's source chosen, the click completes the swap instead of opening the menu.
+    if (swap.isSourceChosen() && !swap.complete(stop))
+    {
+        button->setToggleState(record.isOn != 0, juce::dontSendNotification);
+        return; // the source clicked again: the swap is given up
+    }
     const bool doubleClicked = button->isDimmed();
     if (doubleClicked)
     {
@@ -361,89 +415,6 @@ void StopsPage::voiceButtonClicked()
     if (auto* button = getStopButton(stop))
         button->setToggleState(on, juce::dontSendNotification);
     switchStop(stop, on);
-}
-
-// ---- The stop menu -----------------------------------------------------------------------------
-
-void StopsPage::openStopMenu(int stop)
-{
-    juce::Component::SafePointer<StopsPage> page(this);
-    launchMenu(createStopMenu(context.model.stops[static_cast<std::size_t>(stop)]),
-               [page, stop](int result)
-               {
-                   if (page != nullptr)
-                       page->stopMenuChosen(stop, result);
-               });
-}
-
-void StopsPage::stopMenuChosen(int stop, int result)
-{
-    auto* button = getStopButton(stop);
-    if (button == nullptr)
-        return; // the organ's tabs were removed while the menu was open
-    const auto& record = context.model.stops[static_cast<std::size_t>(stop)];
-    const auto item = isStopMenuItemEnabled(stopMenuRules(record), result) ? static_cast<StopMenuItem>(result)
-                                                                           : StopMenuItem::dismissed;
-    switch (item)
-    {
-    case StopMenuItem::voicing:
-        openStopForEditing(stop, voicingPage);
-        break;
-    case StopMenuItem::tuning:
-        openStopForEditing(stop, tuningPage);
-        break;
-    case StopMenuItem::swapStop:
-        // A started swap keeps the source tab dimmed until it completes.
-        if (onVoiceManagementRequest)
-            onVoiceManagementRequest(item, stop);
-        else
-            button->clearDim();
-        break;
-    case StopMenuItem::editAlternativeVoices:
-    case StopMenuItem::editVoiceAttributes:
-        button->clearDim();
-        if (onVoiceManagementRequest)
-            onVoiceManagementRequest(item, stop);
-        else if (item == StopMenuItem::editAlternativeVoices)
-        {
-            context.header.stopSelector.setSelectedId(stop + 1, juce::sendNotificationSync);
-            context.hub.showPage(alternativeVoicesPage);
-        }
-        break;
-    case StopMenuItem::localOn:
-        toggleLocalOn(stop);
-        break;
-    case StopMenuItem::dismissed:
-        button->clearDim();
-        break;
-    }
-    if (auto* still = getStopButton(stop))
-        still->setState(juce::Button::buttonNormal);
-}
-
-void StopsPage::openStopForEditing(int stop, int mode)
-{
-    context.hub.showPage(mode);
-    auto* button = getStopButton(stop);
-    button->clearDim();
-    button->setToggleState(true, juce::dontSendNotification);
-    // Drawing the stop is the Voice ON/OFF button's job: when it was off, its click handler
-    // draws the current stop, which is this one.
-    auto& voiceButton = context.header.voiceButton;
-    voiceButton.setToggleState(true, juce::sendNotificationSync);
-    voiceButton.setButtonText("Voice ON");
-}
-
-void StopsPage::toggleLocalOn(int stop)
-{
-    auto& record = context.model.stops[static_cast<std::size_t>(stop)];
-    auto edit = context.beginEdit();
-    edit.set(record.localOn, static_cast<std::uint8_t>(record.localOn == 1 ? 0 : 1));
-    edit.message([&record] { return messages::stopParam(wire::division::localOn, record, record.localOn); });
-    context.edits.apply(edit);
-    auto* button = getStopButton(stop);
-    button->setOutlineDark(record.localOn);
-    button->clearDim();
 }
 
 // ---- Helpers -----------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "editor/Page.h"
 #include "pages/stops/CustomTextButtonStop.h"
 #include "pages/stops/StopMenu.h"
+#include "pages/stops/StopSwap.h"
 
 #include <functional>
 #include <memory>
@@ -21,9 +22,6 @@ class StopsPage : public Page
 public:
     // Shows the stop menu and answers the chosen item id (0 when it is dismissed).
     using MenuLauncher = std::function<void(juce::PopupMenu, std::function<void(int)>)>;
-    // The stop menu's voice management items (swap, alternative voices, voice attributes) for a
-    // stop, carried out by the voice management pages.
-    using VoiceManagementHandler = std::function<void(StopMenuItem, int stop)>;
 
     static constexpr int gridColumns = 10;
     // The coupler tabs of sections from this one on are not shown.
@@ -51,14 +49,19 @@ public:
 
     // Pops the menu up at the mouse unless replaced.
     MenuLauncher launchMenu;
-    // Not set until voice management is available: the items then do nothing.
-    VoiceManagementHandler onVoiceManagementRequest;
+
+    const StopSwap& getSwap() const { return swap; }
+    // The tabs were moved to the sections the model now gives their stops (a swap made here).
+    void stopsRearranged();
 
 private:
     juce::Component& addSection(int section, int sectionCount);
     void addStopButton(int stop, int section, juce::Component& container, int& gridPosition,
                        int& pairedNoiseCount);
     void addCouplerButtons(int section, juce::Component& container, int& gridPosition);
+    // The label, name and tab colour of a stop on its tab.
+    void showStopText(CustomTextButtonStop& button, const StopRecord& record, int section);
+    void showStopTexts();
 
     void sectionClicked(int section);
     void stopClicked(int stop);
@@ -86,6 +89,11 @@ private:
     std::vector<std::unique_ptr<CustomTextButtonStop>> couplerButtons; // by coupler slot
     juce::Label trackerNoiseLabel{{}, "SECTION TRACKER NOISE"};
     int menuStop = -1;
+    StopSwap swap{context, *this};
+    // What the tabs were built for (sections, stops with their sections and families, couplers): a
+    // new configuration with another layout builds them again.
+    std::vector<int> builtLayout;
+    Subscription stopListSubscription;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(StopsPage)
 };
