@@ -33,8 +33,6 @@ struct EditorTopics
     // The TOOLS page's KEY VIEW toggles for the on-screen keyboard.
     Topic<bool> keyboardZoomChosen;
     Topic<bool> keyboardExtendedRangeChosen;
-    // The stops' labels, sections or voices changed: pages that list stops rebuild their lists.
-    Topic<> stopListChanged;
     // A snapshot file was opened without the organ: its configuration is to be shown in place of the
     // one the editor holds, as a download would (the pages are built for it).
     Topic<const OrganModel&> snapshotOpened;
