@@ -126,6 +126,7 @@ void LinkController::finishDownload()
         return;
     }
     editor.refreshAll();
+    context.topics.configurationLoaded.publish();
 }
 
 void LinkController::modelChanged()

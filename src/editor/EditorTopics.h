@@ -26,5 +26,7 @@ struct EditorTopics
     // The TOOLS page's KEY VIEW toggles for the on-screen keyboard.
     Topic<bool> keyboardZoomChosen;
     Topic<bool> keyboardExtendedRangeChosen;
+    // A configuration download (or the demo organ) has been loaded into the model and the pages.
+    Topic<> configurationLoaded;
 };
 } // namespace orvane
