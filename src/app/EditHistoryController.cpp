@@ -9,7 +9,7 @@ namespace orvane
 namespace
 {
 // Beside the word LINK, in the free corner of the link button's picture.
-const juce::Rectangle<int> undoButtonArea{204, 46, 22, 22};
+const juce::Rectangle<int> undoButtonArea{204, 45, 24, 24};
 const juce::Rectangle<int> redoButtonArea = undoButtonArea.translated(undoButtonArea.getWidth() + 2, 0);
 } // namespace
 
@@ -85,9 +85,9 @@ void EditHistoryController::editApplied(const Edit& edit)
     updateButtons();
 }
 
-void EditHistoryController::replay(const Edit* step, Replay direction)
+void EditHistoryController::replay(const std::optional<Edit>& step, Replay direction)
 {
-    if (step == nullptr)
+    if (!step)
         return;
     if (direction == Replay::undo)
         context.edits.revert(*step);

@@ -9,6 +9,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <optional>
 
 namespace orvane
 {
@@ -46,7 +47,7 @@ public:
 
 private:
     void editApplied(const Edit& edit) override;
-    void replay(const Edit* step, Replay direction);
+    void replay(const std::optional<Edit>& step, Replay direction);
     void showPlace(const EditPlace& place);
     void updateButtons();
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 
 namespace orvane
 {
@@ -14,13 +15,10 @@ namespace orvane
 // message of the edit path sets a value, so the last of two equal messages decides.
 void mergeEdit(Edit& step, const Edit& later);
 
-// The memory an edit takes: its own record and its heap blocks as the allocator gives them out.
-std::size_t bytesHeldBy(const Edit& edit);
-
 // The user's edits as steps that can be undone and redone. A step is one edit, or every edit made
 // during one gesture (a slider drag, a key-curve stroke) merged into one. A new step forgets the
 // steps undone before it. The oldest steps are forgotten beyond the step or byte limit (the newest
-// step is always kept). The history only keeps the edits: the caller replays them.
+// step is always kept). The history only keeps the edits, packed small: the caller replays them.
 class EditHistory
 {
 public:
@@ -42,24 +40,38 @@ public:
 
     bool canUndo() const { return done > 0; }
     bool canRedo() const { return done < steps.size(); }
-    // The step to revert, now counted as undone; nullptr when there is none. Ends the step of a
+    // The step to revert, now counted as undone; nothing when there is none. Ends the step of a
     // gesture going on, so that an edit after it starts a new step.
-    const Edit* undo();
-    // The step to apply again, now counted as done; nullptr when there is none.
-    const Edit* redo();
+    std::optional<Edit> undo();
+    // The step to apply again, now counted as done; nothing when there is none.
+    std::optional<Edit> redo();
 
     void clear();
 
     std::size_t undoableSteps() const { return done; }
     std::size_t redoableSteps() const { return steps.size() - done; }
+    // The memory the steps take: their records and heap blocks as the allocator gives them out.
     std::size_t bytesHeld() const { return bytes; }
+
+    // A step as it is kept: the changes joined where they meet, and the messages of each direction
+    // in one block, each message after its length.
+    struct Step
+    {
+        std::vector<FieldChange> changes;
+        wire::Bytes messages;
+        wire::Bytes undoMessages;
+        EditPlace place;
+    };
 
 private:
     void dropUndoneSteps();
     void keepWithinLimits();
+    void push(Step step);
+    void popFront();
+    void popBack();
 
     Limits limits{};
-    std::deque<Edit> steps;
+    std::deque<Step> steps;
     std::size_t done = 0; // steps[0, done) can be undone, steps[done, size) redone
     std::size_t bytes = 0;
     bool gestureGoingOn = false;

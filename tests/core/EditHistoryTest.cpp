@@ -85,7 +85,7 @@ TEST_F(EditHistoryTest, EachEditOutsideAGestureIsAStepUndoneAndRedoneInTurn)
     undo();
     EXPECT_EQ(stop.params[9], 64);
     EXPECT_FALSE(history.canUndo());
-    EXPECT_EQ(history.undo(), nullptr);
+    EXPECT_FALSE(history.undo());
 
     redo();
     EXPECT_EQ(stop.params[9], 70);
@@ -93,7 +93,7 @@ TEST_F(EditHistoryTest, EachEditOutsideAGestureIsAStepUndoneAndRedoneInTurn)
 
     volume(90); // a new edit forgets the step that was still to redo
     EXPECT_FALSE(history.canRedo());
-    EXPECT_EQ(history.redo(), nullptr);
+    EXPECT_FALSE(history.redo());
     undo();
     undo();
     EXPECT_EQ(stop.params[9], 64);
@@ -149,6 +149,24 @@ TEST_F(EditHistoryTest, MergingKeepsTheFirstOldAndTheLastNewBytesOfEachStretch)
     EXPECT_EQ(step.place.page, 1); // where the step began
 }
 
+TEST_F(EditHistoryTest, AStrokeIsKeptAsOneStretchOfTheCurve)
+{
+    history.beginGesture();
+    for (int k = 59; k >= 10; --k)
+        key(k, static_cast<std::uint8_t>(k));
+    key(20, 100); // again, inside the stretch
+    history.endGesture();
+
+    const auto step = history.undo();
+    ASSERT_TRUE(step);
+    ASSERT_EQ(step->changes.size(), 1u);
+    EXPECT_EQ(step->changes[0].before, std::vector<std::uint8_t>(50, 64));
+    EXPECT_EQ(step->changes[0].after[10], 100);
+    edits.revert(*step);
+    EXPECT_TRUE(
+        std::all_of(stop.keyBlockA.begin(), stop.keyBlockA.end(), [](auto byte) { return byte == 64; }));
+}
+
 TEST_F(EditHistoryTest, UndoDuringAGestureEndsItsStep)
 {
     history.beginGesture();
@@ -181,9 +199,11 @@ TEST(EditHistoryLimits, TheOldestStepsGoBeyondTheStepAndByteLimits)
     EXPECT_EQ(byCount.undo()->changes[0].after[0], 5);
     byCount.undo();
     EXPECT_EQ(byCount.undo()->changes[0].after[0], 3);
-    EXPECT_EQ(byCount.undo(), nullptr);
+    EXPECT_FALSE(byCount.undo());
 
-    const std::size_t oneStep = bytesHeldBy(step(1));
+    EditHistory single;
+    single.record(step(1));
+    const std::size_t oneStep = single.bytesHeld();
     EditHistory byBytes(EditHistory::Limits{100, 2 * oneStep});
     for (std::uint8_t byte = 1; byte <= 5; ++byte)
         byBytes.record(step(byte));
