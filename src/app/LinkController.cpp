@@ -139,6 +139,7 @@ void LinkController::finishDownload()
         return;
     }
     editor.refreshAll();
+    context.topics.configurationLoaded.publish();
 }
 
 void LinkController::giveFollowerItsVoice()

@@ -59,6 +59,7 @@ MainComponent::MainComponent(Environment environment)
     addChildComponent(*downloadProgress);
     linkController = std::make_unique<LinkController>(*link, *context, *keyboard,
                                                       static_cast<LinkController::Editor&>(*this));
+    history = std::make_unique<EditHistoryController>(*context, *this, [this] { refreshAll(); });
 
     setWantsKeyboardFocus(true);
     setSize(width, height);
@@ -97,6 +98,7 @@ void MainComponent::reset()
     link->reset();
     keyboard->resetKeyDisplay();
     deck->showStopsPageAlone();
+    history->clear();
     setEnabled(false);
     startTimer(enableComponentTimer, enableComponentDelayMs);
 }
@@ -189,6 +191,8 @@ void MainComponent::timerCallback(int timerId)
 
 bool MainComponent::keyPressed(const juce::KeyPress& key)
 {
+    if (history->keyPressed(key))
+        return true;
     if (!linkButton.getToggleState())
         return false;
 

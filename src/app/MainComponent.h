@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DownloadProgress.h"
+#include "app/EditHistoryController.h"
 #include "app/LinkController.h"
 #include "app/PageDeck.h"
 #include "app/TimerId.h"
@@ -86,6 +87,7 @@ public:
     TransferController& getTransfers() { return *transfers; }
     DownloadProgress& getDownloadProgress() { return *downloadProgress; }
     LinkController& getLinkController() { return *linkController; }
+    EditHistoryController& getHistory() { return *history; }
 
 private:
     void createLinkButton();
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<LinkController> linkController;
     std::unique_ptr<TransferController> transfers;
     std::unique_ptr<DownloadProgress> downloadProgress;
+    std::unique_ptr<EditHistoryController> history;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };

@@ -39,5 +39,7 @@ struct EditorTopics
     // Many fields changed in one edit (the differences to another configuration were restored): every
     // page loads its controls from the model again.
     Topic<> configurationRestored;
+    // A configuration download (or the demo organ) has been loaded into the model and the pages.
+    Topic<> configurationLoaded;
 };
 } // namespace orvane

@@ -18,6 +18,28 @@ void EditPath::apply(const Edit& edit)
         observer->editApplied(edit);
 }
 
+void EditPath::revert(const Edit& edit)
+{
+    if (edit.isEmpty())
+        return;
+    writeBefore(model, edit);
+    for (const auto& message : edit.undoMessages)
+        sender.send(message);
+    for (auto* observer : observers)
+        observer->editReplayed(edit, Replay::undo);
+}
+
+void EditPath::reapply(const Edit& edit)
+{
+    if (edit.isEmpty())
+        return;
+    writeAfter(model, edit);
+    for (const auto& message : edit.messages)
+        sender.send(message);
+    for (auto* observer : observers)
+        observer->editReplayed(edit, Replay::redo);
+}
+
 namespace
 {
 // The previous stop when it is a paired noise stop, else the next received one when it is; else -1.

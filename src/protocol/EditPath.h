@@ -26,6 +26,14 @@ struct StopSwitchEdit
 StopSwitchEdit makeStopSwitchEdit(OrganModel& model, int stop, bool on, bool outputOpen,
                                   EditPlace place = {});
 
+// How an edit made before is played again: back to the model and organ state before it, or
+// forward to the state after it.
+enum class Replay
+{
+    undo,
+    redo,
+};
+
 // The one way the user's edits reach the model and the organ: each edit is applied whole (its new
 // bytes written into the model, then its messages sent) and then shown to the observers, which is
 // where the edit history and the traffic log listen. Notes go out through here too, unrecorded.
@@ -36,7 +44,10 @@ public:
     {
     public:
         virtual ~Observer() = default;
+        // A new edit of the user's.
         virtual void editApplied(const Edit& edit) = 0;
+        // An edit made before, undone or redone (not a new edit).
+        virtual void editReplayed(const Edit&, Replay) {}
     };
 
     EditPath(OrganModel& model, OrganSender& sender) : model(model), sender(sender) {}
@@ -46,6 +57,10 @@ public:
     // Writes the edit's new bytes into the model and sends its messages, once.
     void apply(const Edit& edit);
     void apply(const EditBuilder& builder) { apply(builder.build()); }
+    // Writes the edit's old bytes back into the model and sends its undo messages, once.
+    void revert(const Edit& edit);
+    // Writes the edit's new bytes into the model again and sends its messages, once.
+    void reapply(const Edit& edit);
 
     // Applies makeStopSwitchEdit; answers the partner whose state changed with the stop.
     std::optional<int> switchStop(int stop, bool on, EditPlace place = {});

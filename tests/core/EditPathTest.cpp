@@ -26,8 +26,10 @@ class RecordingObserver : public EditPath::Observer
 {
 public:
     void editApplied(const Edit& edit) override { seen.push_back(edit); }
+    void editReplayed(const Edit&, Replay direction) override { replays.push_back(direction); }
 
     std::vector<Edit> seen;
+    std::vector<Replay> replays;
 };
 
 class EditPathTest : public ::testing::Test
@@ -89,6 +91,25 @@ TEST_F(EditPathTest, ApplyingWritesTheModelAndSendsOnceThenTellsTheObservers)
     edits.apply(volumeEdit(90));
     EXPECT_EQ(sink.sent.size(), 2u);
     EXPECT_EQ(observer.seen.size(), 1u);
+}
+
+TEST_F(EditPathTest, RevertAndReapplyWriteAndSendEachDirectionAndAreNotNewEdits)
+{
+    const Edit edit = volumeEdit(88).build();
+    edits.apply(edit);
+    sink.sent.clear();
+
+    edits.revert(edit);
+    EXPECT_EQ(stop.params[9], 64);
+    EXPECT_EQ(sink.sent, edit.undoMessages);
+
+    sink.sent.clear();
+    edits.reapply(edit);
+    EXPECT_EQ(stop.params[9], 88);
+    EXPECT_EQ(sink.sent, edit.messages);
+
+    EXPECT_EQ(observer.seen.size(), 1u); // only the edit itself was new
+    EXPECT_EQ(observer.replays, (std::vector<Replay>{Replay::undo, Replay::redo}));
 }
 
 TEST_F(EditPathTest, FieldSetTwiceWritesBackToItsValueBeforeTheEdit)

@@ -98,6 +98,14 @@ click 874 98 # show the on-screen keyboard
 sleep 0.5
 shot demo-tuning
 click 874 98 # hide the on-screen keyboard
+# The undo and redo buttons beside LINK: the pointer on Undo shows its tooltip; ctrl+Z undoes the
+# last curve edit and lights Redo up.
+xdotool mousemove --window "$window" 215 57
+sleep 1.5
+shot demo-history-buttons
+xdotool key ctrl+z
+sleep 0.5
+shot demo-history-undone
 
 # The SETUP page's five sub-tabs (MAIN, TEMPERAMENT, TREMULANT, CONTROLS, SECTION PARAMS).
 setup_tour() {
