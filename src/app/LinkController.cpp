@@ -118,9 +118,9 @@ void LinkController::finishDownload()
     if (model.info.outputEqAvailable)
         model.settings.outputCount = outputRecordRows;
 
-    // A later download (after a swap, or a voice chosen, copied, removed or loaded) keeps the stop
-    // the user works on, when the organ still lists it.
-    if (!download.firstLoad && context.currentStop() >= 0)
+    // A later download (after a voice was chosen, copied, removed or loaded) keeps the stop the user
+    // works on, when the organ still lists it; after a swap, the one chosen when the swap was made.
+    if (!download.firstLoad && !swapPending && context.currentStop() >= 0)
         context.rememberedStop = context.currentStop();
     context.header.refillStopSelector(model, context.rememberedStop);
     if (download.firstLoad)
