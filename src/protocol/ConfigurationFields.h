@@ -59,6 +59,10 @@ using FieldBytes = const std::uint8_t* (*)(const OrganModel& model, const FieldD
                                            int second);
 using FieldMessages = std::vector<wire::Bytes> (*)(const OrganModel& model, const FieldDescription& field,
                                                    int first, int second);
+// The other instances that take a field's value with it: the organ keeps the value once for all of
+// them (the reverb presets' dry/wet mode), so setting one sets them all.
+using FieldSharers = std::vector<const std::uint8_t*> (*)(const OrganModel& model,
+                                                          const FieldDescription& field);
 
 struct FieldDescription
 {
@@ -74,6 +78,7 @@ struct FieldDescription
     FieldMessages messages = nullptr; // none: no message sets the field
     int detail = 0;                   // what else the message needs (a control, windchest or sub-number)
     FieldBytes companion = nullptr;   // a copy kept elsewhere in the model, set with the field
+    FieldSharers sharers = nullptr;   // instances set to the same value with the field
 };
 
 const std::vector<FieldDescription>& configurationFields();

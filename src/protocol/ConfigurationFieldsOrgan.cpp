@@ -94,6 +94,14 @@ const std::uint8_t* reverbByte(const Model& model, const Field& field, int prese
 {
     return asBytes(&model.reverbPresets[u(preset)]) + field.index;
 }
+// The dry/wet mode is one for every preset: the organ sets them all from any preset's message.
+std::vector<const std::uint8_t*> everyPresetsByte(const Model& model, const Field& field)
+{
+    std::vector<const std::uint8_t*> bytes;
+    for (const auto& preset : model.reverbPresets)
+        bytes.push_back(asBytes(&preset) + field.index);
+    return bytes;
+}
 Bytes reverbMessage(const Model& model, const Field&, int preset, int)
 {
     return {messages::setReverb(preset, model.reverbPresets[u(preset)])};
@@ -215,13 +223,14 @@ void addOrganFields(std::vector<Field>& fields)
                       ValueFormat::number, nullptr, 0, consoleSetupMessage});
 
     const auto reverb = [&fields](const char* name, int offsetInPreset, ValueFormat format,
-                                  const vocab::Table* table = nullptr)
+                                  const vocab::Table* table = nullptr, FieldSharers sharers = nullptr)
     {
         fields.push_back({setupPage, FieldScope::reverbPreset, name, offsetInPreset, reverbByte, 1, format,
-                          table, 0, reverbMessage});
+                          table, 0, reverbMessage, 0, nullptr, sharers});
     };
     reverb("Selected", offsetIn(&ReverbPreset::selected), ValueFormat::onOff);
-    reverb("D/W Mode", offsetIn(&ReverbPreset::dryWetMode), ValueFormat::choice, &vocab::DryWetModeNames);
+    reverb("D/W Mode", offsetIn(&ReverbPreset::dryWetMode), ValueFormat::choice, &vocab::DryWetModeNames,
+           everyPresetsByte);
     reverb("Amount", offsetIn(&ReverbPreset::amount), ValueFormat::percent);
     reverb("Diffusion", offsetIn(&ReverbPreset::diffusion), ValueFormat::percent);
     reverb("Early Reflections", offsetIn(&ReverbPreset::earlyReflections), ValueFormat::percent);

@@ -72,6 +72,13 @@ Edit makeRestoreEdit(OrganModel& current, const OrganModel& reference, const std
         if (field.companion != nullptr)
             setField(edit, current, reference,
                      field.companion(reference, field, location.first, location.second), 1);
+        if (field.sharers != nullptr)
+        {
+            const std::uint8_t value = *field.bytes(reference, field, location.first, location.second);
+            const auto* base = reinterpret_cast<const std::uint8_t*>(&current);
+            for (const auto* sharer : field.sharers(current, field))
+                edit.set(fieldAt<std::uint8_t>(current, sharer - base), value);
+        }
         edit.messages([&current, &field, location]
                       { return field.messages(current, field, location.first, location.second); });
     }

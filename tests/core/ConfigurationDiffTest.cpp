@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 
@@ -153,6 +155,26 @@ TEST_F(ConfigurationDiffTest, FieldsThatTravelTogetherAreSentOnceWithTheRestored
               messages::setEqCell(model->settings, 1, 3, model->settings.eqOn[1][3] != 0));
     writeAfter(*current, restore);
     EXPECT_EQ(current->settings.masterVolumeCopy, model->settings.masterVolumeCopy);
+}
+
+// The organ keeps one dry/wet mode for every reverb preset: restoring it on one preset sets it on all,
+// as the organ does when it hears that preset's message, so the editor does not believe in modes the
+// organ no longer holds.
+TEST_F(ConfigurationDiffTest, ADryWetModeIsRestoredOnEveryPresetAsTheOrganKeepsIt)
+{
+    model->reverbPresets[1].dryWetMode = 2;
+    for (auto& preset : current->reverbPresets)
+        preset.dryWetMode = 3;
+    const auto all = differences();
+    const auto presetOne =
+        std::find_if(all.begin(), all.end(),
+                     [](const Difference& d)
+                     { return d.parameter == "D/W Mode" && d.newText == "FULL" && d.oldText == "HIGH"; });
+    ASSERT_NE(presetOne, all.end());
+
+    writeAfter(*current, makeRestoreEdit(*current, *model, {*presetOne}));
+    for (const auto& preset : current->reverbPresets)
+        EXPECT_EQ(preset.dryWetMode, 2);
 }
 
 TEST_F(ConfigurationDiffTest, StopsBeyondTheSmallerOrganShowAsTheirSectionsStopCount)

@@ -1,8 +1,10 @@
 #include "LinkedEditor.h"
 #include "ModelComparison.h"
+#include "TestFolder.h"
 #include "pages/tools/ToolsPage.h"
 #include "protocol/ConfigurationFields.h"
 #include "protocol/ConfigurationRestore.h"
+#include "protocol/SnapshotFile.h"
 #include "sim/OrganDescription.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +222,45 @@ TEST_F(CompareEndToEnd, SelectedRowsOfOnePageAreTheOnlyOnesRestored)
     ASSERT_TRUE(deliverPostedMessages()); // the click
     ASSERT_TRUE(deliverPostedMessages()); // the closing it asks for
     EXPECT_EQ(toolsPageOf(linked).comparePanel.openView(), nullptr);
+}
+// A snapshot of the organ as downloaded, compared with while linked after some edits: the view lists
+// what changed since, and "Restore All" brings the organ back to the snapshot. A file that is no
+// snapshot opens no view.
+TEST_F(CompareEndToEnd, ASnapshotFileIsComparedWithAndRestoredToWhileLinked)
+{
+    ASSERT_TRUE(linked.linkAndDownload());
+    testing::TestFolder folder;
+    const wire::Bytes snapshotBytes = encodeSnapshot(linked.model());
+    const juce::File snapshot = folder.fileWith("before.syx", snapshotBytes);
+    const juce::File notASnapshot = folder.fileWith("notes.syx", {'d', 'o'});
+    const auto saved = readSnapshot(snapshotBytes).model;
+    ASSERT_NE(saved, nullptr);
+    editTo(*randomlyChanged(linked.model(), 11, 20));
+    auto& panel = toolsPageOf(linked).comparePanel;
+    linked.component().showPage(toolsPage);
+
+    panel.snapshotButton.triggerClick();
+    ASSERT_TRUE(deliverPostedMessages());
+    ASSERT_FALSE(linked.editor.fileDialogs->asked.empty());
+    EXPECT_EQ(linked.editor.fileDialogs->asked.back().request.patterns, "*.syx");
+    linked.editor.fileDialogs->choose(notASnapshot);
+    EXPECT_EQ(panel.openView(), nullptr);
+    EXPECT_EQ(linked.editor.alerts->last().title, "Compare");
+
+    panel.snapshotButton.triggerClick();
+    ASSERT_TRUE(deliverPostedMessages());
+    linked.editor.fileDialogs->choose(snapshot);
+    ASSERT_NE(panel.openView(), nullptr);
+    auto& view = *panel.openView();
+    EXPECT_EQ(view.differences().size(), compareConfigurations(linked.model(), *saved).size());
+    view.restoreAllButton.triggerClick();
+    ASSERT_TRUE(deliverPostedMessages());
+
+    // Left: what no message sets (the snapshot does not hold the firmware version), and the presets'
+    // dry/wet modes, which the organ keeps as one for all of them.
+    for (const auto& difference : compareConfigurations(linked.model(), *saved))
+        EXPECT_TRUE(!difference.settable || difference.parameter == "D/W Mode") << difference.text();
+    testing::expectModelMatchesOrgan(linked.model(), linked.organ.organ());
 }
 } // namespace
 } // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "editor/EditorContext.h"
 #include "pages/tools/CompareView.h"
+#include "platform/FileDialogs.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -10,7 +11,8 @@
 namespace orvane
 {
 // The COMPARE panel of the TOOLS page (the page paints its frame): "Compare..." shows the differences between
-// the current configuration and the one downloaded at the start of the link, in a view over the whole editor.
+// the current configuration and the one downloaded at the start of the link, "With snapshot..." those to a
+// snapshot file's, in a view over the whole editor (from where they can be restored).
 class ComparePanel : public juce::Component
 {
 public:
@@ -20,7 +22,7 @@ public:
     static constexpr int width = 430;
     static constexpr int height = 145;
 
-    explicit ComparePanel(EditorContext& context);
+    ComparePanel(EditorContext& context, FileDialogs& dialogs);
     ~ComparePanel() override;
 
     // Shows the differences to any reference configuration (the download, a snapshot ...) under the
@@ -33,11 +35,15 @@ public:
     juce::Label title;
     juce::Label hint;
     juce::TextButton compareButton{"Compare..."};
+    juce::TextButton snapshotButton{"With snapshot..."};
 
 private:
     void compareWithDownload();
+    void compareWithSnapshot();
+    void compareWithSnapshotFile(const juce::File& file);
 
     EditorContext& context;
+    FileDialogs& dialogs;
     std::unique_ptr<CompareView> view;
 };
 } // namespace orvane

@@ -1,6 +1,7 @@
 #include "pages/tools/SnapshotPanel.h"
 
 #include "pages/tools/FileReplacement.h"
+#include "pages/tools/SnapshotFileReading.h"
 #include "protocol/SnapshotFile.h"
 
 namespace orvane
@@ -75,29 +76,17 @@ void SnapshotPanel::openFrom(const juce::File& file)
 {
     if (refuseWhileLinked())
         return;
-    std::string error;
-    juce::MemoryBlock bytes;
-    if (file.existsAsFile() && file.getSize() > maxFileSize)
-        error = "The file is far larger than a snapshot.";
-    else if (!file.existsAsFile() || !file.loadFileAsData(bytes))
-        error = "The file could not be read.";
-    SnapshotReadResult read;
-    if (error.empty())
-    {
-        read =
-            readSnapshot(wire::ByteView(static_cast<const std::uint8_t*>(bytes.getData()), bytes.getSize()));
-        error = read.error;
-    }
-    if (!error.empty())
+    const SnapshotFileContent content = readSnapshotFile(file);
+    if (content.model == nullptr)
     {
         tell(openTitle,
-             "The snapshot " + file.getFullPathName() + " could not be opened.\n" + juce::String(error) +
+             "The snapshot " + file.getFullPathName() + " could not be opened.\n" + content.error +
                  "\n\nThe configuration shown is unchanged.",
              juce::MessageBoxIconType::WarningIcon);
         return;
     }
     context.lastFolder = file.getParentDirectory();
-    context.topics.snapshotOpened.publish(*read.model);
+    context.topics.snapshotOpened.publish(*content.model);
 }
 
 bool SnapshotPanel::refuseWhileLinked()

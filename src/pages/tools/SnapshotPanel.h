@@ -19,9 +19,6 @@ public:
     static constexpr int width = 430;
     static constexpr int height = 145;
 
-    // Snapshot files larger than this are refused unread (the largest organ's is a few megabytes).
-    static constexpr juce::int64 maxFileSize = 64 * 1024 * 1024;
-
     SnapshotPanel(EditorContext& context, FileDialogs& dialogs);
 
     void save();

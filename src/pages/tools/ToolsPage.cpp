@@ -60,6 +60,7 @@ ToolsPage::ToolsPage(EditorContext& editorContext, Environment environmentToUse)
     : context(editorContext), environment(withFrameworkDialogs(std::move(environmentToUse), *this)),
       keyView(editorContext), midiInput(editorContext, *environment.ports, environment.chooseExternalInput),
       snapshot(editorContext, *environment.fileDialogs),
+      comparePanel(editorContext, *environment.fileDialogs),
       uploadStarter(editorContext, *environment.fileDialogs, *environment.presetPrompt,
                     environment.startUpload)
 {

@@ -68,7 +68,7 @@ public:
 
     MidiInputChoice midiInput;
     SnapshotPanel snapshot;
-    ComparePanel comparePanel{context};
+    ComparePanel comparePanel;
 
 private:
     void fillPipeSets();
