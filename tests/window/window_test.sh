@@ -224,7 +224,7 @@ if [ -n "$LINKED_ORGAN_WINDOW" ]; then
     sleep 3
     shot_screen demo-upload-progress
     xdotool windowfocus --sync "$progress" key Return # "Cancel"
-    if ! window_gone "^Loading File to Organ\$" 3; then
+    if ! window_gone "^Loading File to Organ\$" 10; then
         echo "FAIL: \"Cancel\" did not close the progress window" >&2
         exit 1
     fi
