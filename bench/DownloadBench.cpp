@@ -19,18 +19,6 @@ namespace
 // The organ link carries about 0.75 MB/s; decoding should keep well ahead of it (50 times: 37.5 MB/s).
 constexpr double wireBytesPerSecond = 0.75e6;
 
-class IgnoringLinkActions : public LinkActions
-{
-public:
-    void send(wire::ByteView) override {}
-    void post(InternalMessageType, int) override {}
-    void startWatchdogAndKeepAlive() override {}
-    void restartWatchdog() override {}
-    void stopUploadTimerAndRestartKeepAlive() override {}
-    void connectionError(const std::string&, const std::string&) override {}
-    void showWarning(const std::string&, const std::string&) override {}
-};
-
 // Every message of the organ's configuration dump, as the virtual organ sends it.
 std::vector<wire::Bytes> configurationDump(sim::OrganDescription description)
 {
@@ -49,7 +37,7 @@ void BM_DownloadMaximalOrgan(benchmark::State& state)
         std::accumulate(dump.begin(), dump.end(), std::size_t{0},
                         [](std::size_t sum, const wire::Bytes& m) { return sum + m.size(); });
     auto model = std::make_unique<OrganModel>();
-    IgnoringLinkActions actions;
+    SilentLinkActions actions;
 
     for (auto _ : state)
     {

@@ -28,16 +28,10 @@ void require(const char* broken)
 }
 
 // The link's side: keeps nothing, only checks what the editor would put on the wire.
-class CheckingLinkActions : public LinkActions
+class CheckingLinkActions : public SilentLinkActions
 {
 public:
     void send(wire::ByteView message) override { require(fuzz::brokenWireRule(message)); }
-    void post(InternalMessageType, int) override {}
-    void startWatchdogAndKeepAlive() override {}
-    void restartWatchdog() override {}
-    void stopUploadTimerAndRestartKeepAlive() override {}
-    void connectionError(const std::string&, const std::string&) override {}
-    void showWarning(const std::string&, const std::string&) override {}
 };
 
 // The set-up byte (and the audition's two bytes) into the link state and the model; answers the rest.

@@ -7,37 +7,47 @@
 
 namespace orvane
 {
+namespace
+{
+void sendAll(OrganSender& sender, const std::vector<wire::Bytes>& messages)
+{
+    for (const auto& message : messages)
+        sender.send(message);
+}
+} // namespace
+
 void EditPath::apply(const Edit& edit)
 {
     if (edit.isEmpty())
         return;
     writeAfter(model, edit);
-    for (const auto& message : edit.messages)
-        sender.send(message);
+    sendAll(sender, edit.messages);
     for (auto* observer : observers)
         observer->editApplied(edit);
 }
 
 void EditPath::revert(const Edit& edit)
 {
-    if (edit.isEmpty())
-        return;
-    writeBefore(model, edit);
-    for (const auto& message : edit.undoMessages)
-        sender.send(message);
-    for (auto* observer : observers)
-        observer->editReplayed(edit, Replay::undo);
+    replay(edit, Replay::undo);
 }
 
 void EditPath::reapply(const Edit& edit)
 {
+    replay(edit, Replay::redo);
+}
+
+void EditPath::replay(const Edit& edit, Replay direction)
+{
     if (edit.isEmpty())
         return;
-    writeAfter(model, edit);
-    for (const auto& message : edit.messages)
-        sender.send(message);
+    const bool back = direction == Replay::undo;
+    if (back)
+        writeBefore(model, edit);
+    else
+        writeAfter(model, edit);
+    sendAll(sender, back ? edit.undoMessages : edit.messages);
     for (auto* observer : observers)
-        observer->editReplayed(edit, Replay::redo);
+        observer->editReplayed(edit, direction);
 }
 
 namespace

@@ -73,6 +73,8 @@ public:
     void removeObserver(Observer& observer);
 
 private:
+    void replay(const Edit& edit, Replay direction);
+
     OrganModel& model;
     OrganSender& sender;
     std::vector<Observer*> observers;

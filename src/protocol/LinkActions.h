@@ -31,4 +31,18 @@ public:
     // A warning alert with one "OK" button; the link stays as it is.
     virtual void showWarning(const std::string& title, const std::string& message) = 0;
 };
+
+// Link actions that do nothing: for reading the organ's messages away from any link (a file, a
+// benchmark). Override what is to be noticed.
+class SilentLinkActions : public LinkActions
+{
+public:
+    void send(wire::ByteView) override {}
+    void post(InternalMessageType, int) override {}
+    void startWatchdogAndKeepAlive() override {}
+    void restartWatchdog() override {}
+    void stopUploadTimerAndRestartKeepAlive() override {}
+    void connectionError(const std::string&, const std::string&) override {}
+    void showWarning(const std::string&, const std::string&) override {}
+};
 } // namespace orvane

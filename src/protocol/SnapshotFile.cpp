@@ -65,14 +65,9 @@ bool isConfigurationMessage(wire::ByteView message)
 
 // The dispatcher's link, for a file: nothing is sent or posted; a break of the organ's order is kept
 // as the reason to refuse the file.
-class FileReadActions : public LinkActions
+class FileReadActions : public SilentLinkActions
 {
 public:
-    void send(wire::ByteView) override {}
-    void post(InternalMessageType, int) override {}
-    void startWatchdogAndKeepAlive() override {}
-    void restartWatchdog() override {}
-    void stopUploadTimerAndRestartKeepAlive() override {}
     void connectionError(const std::string&, const std::string&) override { outOfOrder = true; }
     void showWarning(const std::string&, const std::string&) override { outOfOrder = true; }
 
