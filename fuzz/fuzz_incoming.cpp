@@ -3,36 +3,20 @@
 // message the editor sends in answer breaks a rule of ModelInvariants.h; the sanitizers catch every
 // read or write outside a field.
 
+#include "FuzzChecks.h"
 #include "FuzzInput.h"
 #include "ModelInvariants.h"
 
 #include "model/OrganModel.h"
 #include "protocol/IncomingDispatcher.h"
-#include "protocol/LinkActions.h"
 #include "protocol/LinkState.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace
 {
 using namespace orvane;
-
-void require(const char* broken)
-{
-    if (broken == nullptr)
-        return;
-    std::fprintf(stderr, "broken rule: %s\n", broken);
-    std::abort();
-}
-
-// The link's side: keeps nothing, only checks what the editor would put on the wire.
-class CheckingLinkActions : public SilentLinkActions
-{
-public:
-    void send(wire::ByteView message) override { require(fuzz::brokenWireRule(message)); }
-};
+using fuzz::require;
 
 // The set-up byte (and the audition's two bytes) into the link state and the model; answers the rest.
 wire::ByteView applySetup(wire::ByteView input, LinkState& link, OrganModel& model)
@@ -63,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto model = std::make_unique<OrganModel>();
     *model = *pristine;
     LinkState link;
-    CheckingLinkActions actions;
+    fuzz::CheckingLinkActions actions;
     IncomingDispatcher dispatcher(*model, link, actions);
 
     const wire::ByteView input(data, size);

@@ -1,8 +1,11 @@
-// Writes the seed corpus of fuzz_incoming into the folder named on the command line: each virtual
-// organ's configuration dump, cut into seeds of about 16 KB that start after a heartbeat and the
-// organ's download request. A run of a stop's label and voices is never cut from its stop record.
+// Writes the seed corpora of the fuzz targets into the folder named on the command line, one subfolder
+// per target (named as the target without "fuzz_"). Those of the file readers are ReaderSeeds.h's;
+// fuzz_incoming's are each virtual organ's configuration dump, cut into seeds of about 16 KB that start
+// after a heartbeat and the organ's download request. A run of a stop's label and voices is never cut
+// from its stop record.
 
 #include "FuzzInput.h"
+#include "ReaderSeeds.h"
 
 #include "sim/ConfigurationDump.h"
 #include "sim/OrganDescription.h"
@@ -11,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -79,24 +81,9 @@ std::vector<std::uint8_t> seed(std::uint8_t setup, const Messages& messages)
     return bytes;
 }
 
-bool write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes)
+bool writeIncomingSeeds(const std::filesystem::path& folder)
 {
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-} // namespace
-
-int main(int argc, char** argv)
-{
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
-        return 2;
-    }
-    const std::filesystem::path folder(argv[1]);
-    std::filesystem::create_directories(folder);
-
+    using fuzz::writeSeed;
     for (const auto name : sim::organNames())
     {
         Messages dump;
@@ -106,15 +93,48 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < seeds.size(); ++i)
         {
             const std::string stem = std::string(name) + "-" + std::to_string(i);
-            bool ok = write(folder / stem, seed(0, seeds[i]));
+            bool ok = writeSeed(folder / stem, seed(0, seeds[i]));
             if (i == 0) // the same start after the first download, and in length framing
-                ok = ok && write(folder / (stem + "-reload"), seed(fuzz::setup::afterFirstLoad, seeds[i])) &&
-                     write(folder / (stem + "-framed"), seed(fuzz::setup::lengthFraming, seeds[i]));
+                ok = ok &&
+                     writeSeed(folder / (stem + "-reload"), seed(fuzz::setup::afterFirstLoad, seeds[i])) &&
+                     writeSeed(folder / (stem + "-framed"), seed(fuzz::setup::lengthFraming, seeds[i]));
             if (!ok)
-            {
-                std::fprintf(stderr, "fuzz_seeds: cannot write into %s\n", folder.c_str());
-                return 1;
-            }
+                return false;
+        }
+    }
+    return true;
+}
+
+using SeedWriter = bool (*)(const std::filesystem::path&);
+struct TargetSeeds
+{
+    const char* folder;
+    SeedWriter write;
+};
+constexpr TargetSeeds targetSeeds[] = {
+    {"incoming", writeIncomingSeeds},
+    {"snapshot", fuzz::writeSnapshotSeeds},
+    {"file_dump", fuzz::writeFileDumpSeeds},
+    {"voice_file", fuzz::writeVoiceFileSeeds},
+    {"preset_curves", fuzz::writePresetCurveSeeds},
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
+        return 2;
+    }
+    for (const TargetSeeds& target : targetSeeds)
+    {
+        const std::filesystem::path folder = std::filesystem::path(argv[1]) / target.folder;
+        std::filesystem::create_directories(folder);
+        if (!target.write(folder))
+        {
+            std::fprintf(stderr, "fuzz_seeds: cannot write into %s\n", folder.c_str());
+            return 1;
         }
     }
     return 0;

@@ -126,13 +126,18 @@ std::optional<std::size_t> decodePackedText(ByteView in, char* field, std::size_
         return occupied;
 
     const std::size_t kept = std::min(count, fieldSize - 1);
-    for (std::size_t i = 0; i < kept; ++i)
+    std::size_t length = 0;
+    for (; length < kept; ++length)
     {
-        const std::uint8_t low = in[1 + 2 * i] & 0x7F;
-        const std::uint8_t high = in[2 + 2 * i];
-        field[i] = static_cast<char>(static_cast<std::uint8_t>((high << 7) | low));
+        const std::uint8_t low = in[1 + 2 * length] & 0x7F;
+        const std::uint8_t high = in[2 + 2 * length];
+        const auto character = static_cast<std::uint8_t>((high << 7) | low);
+        if (character == 0)
+            break;
+        field[length] = static_cast<char>(character);
     }
-    field[kept] = '\0';
+    // Nothing stays behind the text's end: no character after a NUL inside it, nothing of an older text.
+    std::fill(field + length, field + fieldSize, '\0');
     return occupied;
 }
 

@@ -56,9 +56,10 @@ std::optional<std::uint32_t> versionValue(ByteView components);
 // Packed text: a count byte n, then per character c the bytes c & 0x7F and c >> 7.
 // Appends the characters of field up to its first NUL (at most fieldSize, at most 127).
 void appendPackedText(Bytes& out, const char* field, std::size_t fieldSize);
-// Decodes a packed text into field and terminates it with a NUL. A text longer than the field is cut
-// to fieldSize - 1 characters. Answers the number of input bytes the text occupies (1 + 2n, whatever
-// was cut), so the next field starts there. On std::nullopt the field is left unchanged.
+// Decodes a packed text into field, up to its first NUL, and fills the rest of the field with NULs. A
+// text longer than the field is cut to fieldSize - 1 characters. Answers the number of input bytes the text
+// occupies (1 + 2n, whatever was cut), so the next field starts there. On std::nullopt the field is left
+// unchanged.
 std::optional<std::size_t> decodePackedText(ByteView in, char* field, std::size_t fieldSize);
 
 // Fraction markers: in names from the organ, a byte 0x90 + j stands for entry j of

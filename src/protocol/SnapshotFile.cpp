@@ -7,6 +7,7 @@
 #include "protocol/SysExFrame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace orvane
@@ -103,6 +104,33 @@ std::string checkMessages(const std::vector<wire::ByteView>& messages)
     return {};
 }
 
+// A voice entry stored beyond its stop's voice count, where the editor would keep it unseen (and a
+// snapshot written from the model would lose it).
+bool holdsVoiceBeyondItsCount(const OrganModel& model)
+{
+    const VoiceEntry none{};
+    for (int slot = 0; slot < model.download.stopsReceived; ++slot)
+    {
+        const StopRecord& stop = model.stops[static_cast<std::size_t>(slot)];
+        for (int voice = usableVoiceCount(stop); voice < maxVoicesPerStop; ++voice)
+            if (std::memcmp(&stop.voices[static_cast<std::size_t>(voice)], &none, sizeof(VoiceEntry)) != 0)
+                return true;
+    }
+    return false;
+}
+
+// A pipe set beyond the number the organ information announces: the editor shows none of them (and a
+// snapshot written from the model leaves them out).
+bool holdsPipeSetBeyondItsCount(const OrganModel& model)
+{
+    const PipeSetRecord none{};
+    const int count = std::clamp<int>(model.info.feature(Feature::pipeSetCount), 0, maxPipeSets);
+    for (int k = count; k < maxPipeSets; ++k)
+        if (std::memcmp(&model.pipeSets[static_cast<std::size_t>(k)], &none, sizeof(PipeSetRecord)) != 0)
+            return true;
+    return false;
+}
+
 long countStopRecords(const std::vector<wire::ByteView>& messages)
 {
     return std::count_if(messages.begin(), messages.end(),
@@ -176,6 +204,10 @@ SnapshotReadResult readSnapshot(wire::ByteView fileBytes)
     else if (actions.outOfOrder)
         result.error = "The configuration in the file is out of order: a stop label or voice comes before "
                        "any stop.";
+    else if (holdsVoiceBeyondItsCount(*model))
+        result.error = "The file holds a stop with more voices than its label announces.";
+    else if (holdsPipeSetBeyondItsCount(*model))
+        result.error = "The file holds more pipe sets than its organ information announces.";
     else if (fileStops != announced)
         result.error = "The file holds " + std::to_string(fileStops) + " stops, but its sections announce " +
                        std::to_string(announced) + ".";

@@ -27,7 +27,8 @@ SysExSplit splitSysExMessages(wire::ByteView bytes);
 // The model read from a snapshot file; on refusal `model` is empty and `error` says why, in words for
 // the user. A snapshot is refused unless it is one complete, well-formed configuration of this organ
 // family: nothing but the organ's configuration messages, the organ information first and the end of
-// the dump last, every stop record whole, and as many stops as its sections announce.
+// the dump last, every stop record whole (and no voice beyond the count its label announces), as many
+// stops as its sections announce and no more pipe sets than its organ information does.
 struct SnapshotReadResult
 {
     std::unique_ptr<OrganModel> model; // as a download leaves it (before the end-of-download step)

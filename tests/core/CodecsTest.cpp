@@ -150,6 +150,20 @@ TEST(PackedText, DecodesAndTerminates)
     EXPECT_STREQ(field, "O\xE9");
 }
 
+// A text that ends early (a NUL among its characters, or a shorter text over a longer one) leaves no
+// hidden bytes behind its end, so that two fields showing the same text hold the same bytes.
+TEST(PackedText, LeavesNothingBehindTheTextsEnd)
+{
+    char field[8];
+    std::memset(field, 'x', sizeof field);
+    EXPECT_EQ(decodePackedText(Bytes{4, 'A', 0, 0, 0, 'B', 0, 'C', 0}, field, sizeof field), 9u);
+    EXPECT_EQ(std::string(field, sizeof field), std::string("A\0\0\0\0\0\0\0", sizeof field));
+
+    char older[8] = "Longer";
+    decodePackedText(Bytes{2, 'O', 0, 'k', 0}, older, sizeof older);
+    EXPECT_EQ(std::string(older, sizeof older), std::string("Ok\0\0\0\0\0\0", sizeof older));
+}
+
 TEST(PackedText, CutsAtFieldEndButConsumesWholeText)
 {
     Bytes wire{40};

@@ -216,6 +216,28 @@ const BadFile badFiles[] = {
          return joined(messages);
      },
      "damaged stop record"},
+    {"a voice beyond the count its stop's label announces",
+     []
+     {
+         auto messages = demoDump();
+         auto& label = *std::find_if(messages.begin(), messages.end(),
+                                     [](const Bytes& m) { return isConfig(m, 0x06); });
+         --label[8]; // the voice count; the stop's last voice entry still follows
+         return joined(messages);
+     },
+     "more voices than its label announces"},
+    {"a pipe set beyond the number the organ information announces",
+     []
+     {
+         auto messages = demoDump();
+         const auto pipeSet =
+             std::find_if(messages.begin(), messages.end(), [](const Bytes& m) { return isConfig(m, 0x09); });
+         Bytes beyond = *pipeSet;
+         beyond[5] = 5; // the demo organ announces two
+         messages.insert(pipeSet, beyond);
+         return joined(messages);
+     },
+     "more pipe sets than its organ information announces"},
     {"no stops",
      []
      {
