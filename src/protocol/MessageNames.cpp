@@ -96,6 +96,18 @@ constexpr MessagePattern divisionMessage(std::uint8_t command)
             {divisionDestination(0), static_cast<std::uint8_t>(organWideDestination - 1)},
             is(command)};
 }
+constexpr MessagePattern organWideMessage(std::uint8_t command, std::uint8_t sub)
+{
+    return organWideMessage(command).then({is(sub)});
+}
+constexpr MessagePattern universalMessage(std::uint8_t subId, std::uint8_t second)
+{
+    return universalMessage(subId).then({is(second)});
+}
+constexpr MessagePattern divisionMessage(std::uint8_t command, std::uint8_t sub)
+{
+    return divisionMessage(command).then({is(sub)});
+}
 constexpr MessagePattern stopSwitchMessage(bool on)
 {
     return {is(sysExStart),
@@ -124,6 +136,7 @@ struct NamedMessage
 };
 
 using K = MessageKind;
+constexpr std::uint8_t configuration = organWide::configuration;
 constexpr Sent in = Sent::byOrgan;
 constexpr Sent out = Sent::byEditor;
 constexpr Sent both = Sent::eitherWay;
@@ -144,11 +157,11 @@ constexpr NamedMessage namedMessages[] = {
     {both, controller(channel::volumeController), "SectionVolume", K::setting},
 
     // Universal messages: the identity exchange and file transfers.
-    {out, universalMessage(universal::generalInformation).then({is(universal::identityRequest)}), "IdentityRequest", K::reply},
-    {in, universalMessage(universal::generalInformation).then({is(universal::identityReply)}), "IdentityReply", K::reply},
-    {out, universalMessage(universal::generalInformation).then({is(universal::identityReply)}), "EditorIdentity", K::reply},
-    {both, universalMessage(universal::fileDump).then({is(universal::dumpHeader)}), "FileDumpHeader", K::transfer},
-    {both, universalMessage(universal::fileDump).then({is(universal::dumpData)}), "FileDumpData", K::transfer},
+    {out, universalMessage(universal::generalInformation, universal::identityRequest), "IdentityRequest", K::reply},
+    {in, universalMessage(universal::generalInformation, universal::identityReply), "IdentityReply", K::reply},
+    {out, universalMessage(universal::generalInformation, universal::identityReply), "EditorIdentity", K::reply},
+    {both, universalMessage(universal::fileDump, universal::dumpHeader), "FileDumpHeader", K::transfer},
+    {both, universalMessage(universal::fileDump, universal::dumpData), "FileDumpData", K::transfer},
     {both, universalMessage(universal::endOfFile), "EndOfFile", K::transfer},
     {both, universalMessage(universal::wait), "Handshake Wait", K::transfer},
     {both, universalMessage(universal::cancel), "Handshake Cancel", K::transfer},
@@ -156,31 +169,31 @@ constexpr NamedMessage namedMessages[] = {
     {both, universalMessage(universal::ack), "Handshake ACK", K::transfer},
 
     // Requests of the editor.
-    {out, organWideMessage(organWide::request).then({is(requestSub::configuration)}), "RequestConfiguration", K::configuration},
-    {out, organWideMessage(organWide::request).then({is(requestSub::transfer)}), "TransferRequest", K::transfer},
-    {out, organWideMessage(organWide::request).then({is(requestSub::voiceAttributesSaved)}), "Request50", K::configuration},
+    {out, organWideMessage(organWide::request, requestSub::configuration), "RequestConfiguration", K::configuration},
+    {out, organWideMessage(organWide::request, requestSub::transfer), "TransferRequest", K::transfer},
+    {out, organWideMessage(organWide::request, requestSub::voiceAttributesSaved), "Request50", K::configuration},
 
     // The configuration download and the organ's answers.
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::organInfo)}), "OrganInfo", K::configuration},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::modelName)}), "ModelName", K::configuration},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::versionText)}), "VersionText", K::configuration},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::infoText3)}), "InfoText3", K::configuration},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::infoText4)}), "InfoText4", K::configuration},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::section)}), "Section", K::configuration},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::stopRecord)}), "StopRecord", K::configuration},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::stopLabel)}), "StopLabel", K::configuration},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::voiceEntry)}), "VoiceEntry", K::configuration},
-    {out, organWideMessage(organWide::configuration).then({is(configurationSub::voiceEntry)}), "StopVoiceEntry", K::stop},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::pipeSet)}), "PipeSet", K::configuration},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::replyCode)}), "ReplyCode", K::reply},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::downloadRequest)}), "DownloadRequest", K::configuration},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::transferReady)}), "TransferReady", K::transfer},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::transferProgress)}), "TransferProgress", K::transfer},
-    {in, organWideMessage(organWide::configuration).then({is(configurationSub::endOfDump)}), "EndOfDump", K::configuration},
+    {in, organWideMessage(configuration, configurationSub::organInfo), "OrganInfo", K::configuration},
+    {in, organWideMessage(configuration, configurationSub::modelName), "ModelName", K::configuration},
+    {in, organWideMessage(configuration, configurationSub::versionText), "VersionText", K::configuration},
+    {in, organWideMessage(configuration, configurationSub::infoText3), "InfoText3", K::configuration},
+    {in, organWideMessage(configuration, configurationSub::infoText4), "InfoText4", K::configuration},
+    {in, organWideMessage(configuration, configurationSub::section), "Section", K::configuration},
+    {in, organWideMessage(configuration, configurationSub::stopRecord), "StopRecord", K::configuration},
+    {in, organWideMessage(configuration, configurationSub::stopLabel), "StopLabel", K::configuration},
+    {in, organWideMessage(configuration, configurationSub::voiceEntry), "VoiceEntry", K::configuration},
+    {out, organWideMessage(configuration, configurationSub::voiceEntry), "StopVoiceEntry", K::stop},
+    {in, organWideMessage(configuration, configurationSub::pipeSet), "PipeSet", K::configuration},
+    {in, organWideMessage(configuration, configurationSub::replyCode), "ReplyCode", K::reply},
+    {in, organWideMessage(configuration, configurationSub::downloadRequest), "DownloadRequest", K::configuration},
+    {in, organWideMessage(configuration, configurationSub::transferReady), "TransferReady", K::transfer},
+    {in, organWideMessage(configuration, configurationSub::transferProgress), "TransferProgress", K::transfer},
+    {in, organWideMessage(configuration, configurationSub::endOfDump), "EndOfDump", K::configuration},
 
     // Organ-wide settings, the same bytes both ways.
-    {both, organWideMessage(organWide::outputEq).then({is(outputEqSub::mode)}), "SetOutputEqMode", K::setting},
-    {both, organWideMessage(organWide::outputEq).then({is(outputEqSub::cell)}), "SetEqCell", K::setting},
+    {both, organWideMessage(organWide::outputEq, outputEqSub::mode), "SetOutputEqMode", K::setting},
+    {both, organWideMessage(organWide::outputEq, outputEqSub::cell), "SetEqCell", K::setting},
     {both, organWideMessage(organWide::windPressure), "OrganParam windPressure", K::setting},
     {both, organWideMessage(organWide::baseKey), "OrganParam baseKey", K::setting},
     {both, organWideMessage(organWide::temperament), "OrganParam temperament", K::setting},
@@ -190,14 +203,14 @@ constexpr NamedMessage namedMessages[] = {
     {both, organWideMessage(organWide::orchestraVolume), "OrganParam orchestraVolume", K::setting},
     {both, organWideMessage(organWide::speakerControlMode), "OrganParam speakerControlMode", K::setting},
     {both, organWideMessage(organWide::pipeSet), "OrganParam pipeSet", K::configuration},
-    {both, organWideMessage(organWide::outputSetting).then({is(outputSettingSub::mainAntiphonal)}), "OrganParam3 outputRecords", K::setting},
-    {both, organWideMessage(organWide::outputSetting).then({is(outputSettingSub::assignment)}), "OrganParam3 outputRecords", K::setting},
-    {both, organWideMessage(organWide::outputSetting).then({is(outputSettingSub::reverbSend)}), "SetOutputReverbSend", K::setting},
-    {both, organWideMessage(organWide::outputSetting).then({is(outputSettingSub::subExtra)}), "OrganParam3 subRecords", K::setting},
-    {both, organWideMessage(organWide::outputSetting).then({is(outputSettingSub::airConfig)}), "OrganParam2 airConfig", K::setting},
+    {both, organWideMessage(organWide::outputSetting, outputSettingSub::mainAntiphonal), "OrganParam3 outputRecords", K::setting},
+    {both, organWideMessage(organWide::outputSetting, outputSettingSub::assignment), "OrganParam3 outputRecords", K::setting},
+    {both, organWideMessage(organWide::outputSetting, outputSettingSub::reverbSend), "SetOutputReverbSend", K::setting},
+    {both, organWideMessage(organWide::outputSetting, outputSettingSub::subExtra), "OrganParam3 subRecords", K::setting},
+    {both, organWideMessage(organWide::outputSetting, outputSettingSub::airConfig), "OrganParam2 airConfig", K::setting},
     {both, organWideMessage(organWide::outputVolume), "OrganParam2 outputRecords", K::setting},
-    {both, organWideMessage(organWide::outputVolume).then({is(outputVolumeIndex::master)}), "OrganParam2 masterVolume", K::setting},
-    {both, organWideMessage(organWide::outputVolume).then({is(outputVolumeIndex::sub)}), "OrganParam2 subVolume", K::setting},
+    {both, organWideMessage(organWide::outputVolume, outputVolumeIndex::master), "OrganParam2 masterVolume", K::setting},
+    {both, organWideMessage(organWide::outputVolume, outputVolumeIndex::sub), "OrganParam2 subVolume", K::setting},
     {both, organWideMessage(organWide::outputByte), "OrganParam3 outputRecords", K::setting},
     {both, organWideMessage(organWide::subFromTo), "OrganParam3 subRecords", K::setting},
     {both, organWideMessage(organWide::subSlopeLowpass), "OrganParam3 subRecords", K::setting},
@@ -206,8 +219,8 @@ constexpr NamedMessage namedMessages[] = {
     {both, organWideMessage(organWide::extInputLeft), "OrganParam2 extInputLeft", K::setting},
     {both, organWideMessage(organWide::extInputRight), "OrganParam2 extInputRight", K::setting},
     {both, organWideMessage(organWide::internalEq), "OrganParam2 internalEq", K::setting},
-    {both, organWideMessage(organWide::consoleSetting).then({is(consoleSettingSub::trackerTouch)}), "OrganParam2 trackerTouch", K::setting},
-    {both, organWideMessage(organWide::consoleSetting).then({is(consoleSettingSub::combinationSetup)}), "SetConsoleSetup", K::setting},
+    {both, organWideMessage(organWide::consoleSetting, consoleSettingSub::trackerTouch), "OrganParam2 trackerTouch", K::setting},
+    {both, organWideMessage(organWide::consoleSetting, consoleSettingSub::combinationSetup), "SetConsoleSetup", K::setting},
     {both, organWideMessage(organWide::outputCounts), "OrganParam2 outputCount", K::setting},
     {both, organWideMessage(organWide::userTemperament), "SetTemperament", K::setting},
     {both, organWideMessage(organWide::fineTune), "SetFineTune", K::setting},
@@ -215,7 +228,7 @@ constexpr NamedMessage namedMessages[] = {
     {both, organWideMessage(organWide::coupler), "SetCoupler", K::setting},
 
     // Stops addressed by their number.
-    {out, organWideMessage(organWide::swapStops).then({is(organWide::swapStopsSub)}), "StopPairCommand", K::stop},
+    {out, organWideMessage(organWide::swapStops, organWide::swapStopsSub), "StopPairCommand", K::stop},
     {out, organWideMessage(organWide::stopVoice), "StopVoiceParam", K::stop},
     {out, organWideMessage(organWide::copyVoice), "StopPairParam", K::stop},
 
@@ -224,11 +237,11 @@ constexpr NamedMessage namedMessages[] = {
     {both, stopSwitchMessage(false), "StopSwitch off", K::stop},
     {in, divisionMessage(division::showStop), "ShowStop", K::stop},
     {both, divisionMessage(division::sectionStopParam), "SectionStopParam", K::setting},
-    {both, divisionMessage(division::sectionStopParam).then({is(sectionStopParamNumber::pairedNoiseSwitch)}), "SectionStopParam noise stop switch", K::stop},
+    {both, divisionMessage(division::sectionStopParam, sectionStopParamNumber::pairedNoiseSwitch), "SectionStopParam noise stop switch", K::stop},
     {both, divisionMessage(division::stopSetting), "StopParamSub", K::setting},
-    {both, divisionMessage(division::stopSetting).then({is(stopSettingSub::swellBoxKeys)}), "SetStopParams21", K::setting},
+    {both, divisionMessage(division::stopSetting, stopSettingSub::swellBoxKeys), "SetStopParams21", K::setting},
     {both, divisionMessage(division::consoleControl), "StopParamSub", K::setting},
-    {both, divisionMessage(division::consoleControl).then({is(consoleControlSub::vpiKeys)}), "SetStopParams23", K::setting},
+    {both, divisionMessage(division::consoleControl, consoleControlSub::vpiKeys), "SetStopParams23", K::setting},
     {both, divisionMessage(division::keyRange), "SetKeyRange", K::setting},
     {both, divisionMessage(division::keyBlockA), "SetKeyBlockAPart", K::setting},
     {both, stopMessage(division::keyBlockA, {is(wholeKeyBlock), is(division::keyBlockStart)}), "SetKeyBlockA", K::setting},
@@ -251,7 +264,7 @@ constexpr NamedMessage namedMessages[] = {
     {both, divisionMessage(division::splitKey), "StopParam splitKey", K::setting},
     {both, divisionMessage(division::pan1), "StopParam pan1", K::setting},
     {both, divisionMessage(division::pan2), "StopParam pan2", K::setting},
-    {both, divisionMessage(division::tremulant).then({is(division::tremulantSub)}), "SetTremulant", K::setting},
+    {both, divisionMessage(division::tremulant, division::tremulantSub), "SetTremulant", K::setting},
     {both, divisionMessage(division::sectionSetting), "SetSectionParam", K::setting},
 };
 // clang-format on
