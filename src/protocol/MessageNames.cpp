@@ -24,6 +24,7 @@ struct ByteRange
 
 constexpr std::uint8_t highestDataByte = 0x7F;
 constexpr std::uint8_t channelBits = 0x0F;
+constexpr std::uint8_t silentVelocity = 0; // a note on with it ends the note
 constexpr std::size_t maxPatternBytes = 8;
 constexpr auto wholeKeyBlock = static_cast<std::uint8_t>(keyCount);
 
@@ -153,6 +154,7 @@ constexpr NamedMessage namedMessages[] = {
     // Channel messages.
     {both, channelMessage(channel::noteOn), "NoteOn", K::note},
     {both, channelMessage(channel::noteOff), "NoteOff", K::note},
+    {both, channelMessage(channel::noteOn).then({anyData, is(silentVelocity)}), "NoteOff", K::note},
     {both, controller(channel::allNotesOffController), "AllNotesOff", K::note},
     {both, controller(channel::volumeController), "SectionVolume", K::setting},
 

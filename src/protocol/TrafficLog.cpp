@@ -32,7 +32,12 @@ void TrafficLog::record(std::int64_t millisecondsSinceLink, TrafficDirection dir
 
     const std::size_t position = (first + count) % limits.maxMessages;
     if (position == slots.size())
+    {
+        // Grows as the vector would, but never past the ring.
+        if (slots.size() == slots.capacity())
+            slots.reserve(std::min(std::max<std::size_t>(2 * slots.capacity(), 64), limits.maxMessages));
         slots.push_back(slot);
+    }
     else
         slots[position] = slot;
     ++count;

@@ -146,6 +146,7 @@ TEST(MessageNames, NamesWhatTheOrganSends)
         {in, {0xF0, 0x31, 0x2F, 0x30, 0x01, 0xF7}, "SetTemperament", K::setting},
         {in, {0x91, 0x3C, 0x40}, "NoteOn", K::note},
         {in, {0x81, 0x3C, 0x00}, "NoteOff", K::note},
+        {in, {0x91, 0x3C, 0x00}, "NoteOff", K::note}, // a note on without velocity ends the note
         {in, {0xB2, 0x07, 0x64}, "SectionVolume", K::setting},
     });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace orvane
@@ -112,6 +113,38 @@ TEST(TrafficLog, ClearEmptiesTheLogAndItsCountThenRecordsAfresh)
     EXPECT_EQ(timesOf(log), (std::vector<std::int64_t>{21, 22, 23}));
     EXPECT_EQ(log.droppedCount(), 1u);
     expectEntriesIntact(log, 6);
+}
+TEST(TrafficLog, MessagesOfMixedLengthsStayWholeAndInOrder)
+{
+    // Lengths up to past a chunk, seeded: whatever is dropped, what stays is the newest run of
+    // messages, each with its own bytes, and the memory stays within the limits.
+    const TrafficLog::Limits limits{50, 64, 4};
+    TrafficLog log(limits);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> length(0, 80);
+    std::vector<std::size_t> lengths;
+    for (std::uint8_t i = 0; i < 250; ++i)
+    {
+        lengths.push_back(length(random));
+        log.record(i, TrafficDirection::in, tagged(i, lengths.back()));
+
+        ASSERT_EQ(log.size() + log.droppedCount(), lengths.size());
+        ASSERT_GT(log.size(), 0u);
+        std::int64_t expected = static_cast<std::int64_t>(log.droppedCount());
+        log.forEach(
+            [&](const TrafficEntry& entry)
+            {
+                EXPECT_EQ(entry.millisecondsSinceLink, expected);
+                const std::size_t wire = lengths[static_cast<std::size_t>(expected++)];
+                EXPECT_EQ(entry.length, wire);
+                EXPECT_EQ(Bytes(entry.bytes.begin(), entry.bytes.end()),
+                          tagged(static_cast<std::uint8_t>(entry.millisecondsSinceLink),
+                                 std::min(wire, limits.chunkBytes)));
+            });
+    }
+    // The chunks allowed and a little bookkeeping.
+    constexpr std::size_t bookkeeping = 4096;
+    EXPECT_LE(log.reservedBytes(), limits.maxChunks * limits.chunkBytes + bookkeeping);
 }
 } // namespace
 } // namespace orvane
