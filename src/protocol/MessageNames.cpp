@@ -133,10 +133,10 @@ struct NamedMessage
     Sent sent;
     MessagePattern pattern;
     std::string_view name;
-    MessageKind kind;
+    TrafficKind kind;
 };
 
-using K = MessageKind;
+using K = TrafficKind;
 constexpr std::uint8_t configuration = organWide::configuration;
 constexpr Sent in = Sent::byOrgan;
 constexpr Sent out = Sent::byEditor;
@@ -299,6 +299,6 @@ MessageDescription describeMessage(wire::ByteView message, TrafficDirection dire
         name += ' ';
         appendHexByte(name, commandByte(message));
     }
-    return {name, MessageKind::other};
+    return {name, TrafficKind::other};
 }
 } // namespace orvane

@@ -15,7 +15,7 @@ enum class TrafficDirection : std::uint8_t
     out // to the organ
 };
 
-enum class MessageKind : std::uint8_t
+enum class TrafficKind : std::uint8_t
 {
     heartbeat,     // the organ's Timing Clock, the editor's Active Sensing and keep-alive
     note,          // notes and all notes off
@@ -30,7 +30,7 @@ enum class MessageKind : std::uint8_t
 struct MessageDescription
 {
     std::string name; // "unknown" and the command byte in hex when the editor has no name for it
-    MessageKind kind = MessageKind::other;
+    TrafficKind kind = TrafficKind::other;
 };
 
 // The message's name and kind as seen in that direction (the same bytes may mean different things

@@ -1,6 +1,7 @@
 #include "protocol/MessageNames.h"
 
 #include "protocol/MessageCatalogue.h"
+#include "protocol/VoiceParameters.h"
 #include "sim/OrganDescription.h"
 #include "sim/VirtualOrgan.h"
 
@@ -23,7 +24,7 @@ struct Case
     TrafficDirection direction;
     Bytes message;
     std::string name;
-    MessageKind kind;
+    TrafficKind kind;
 };
 
 void expectNames(const std::vector<Case>& cases)
@@ -53,7 +54,7 @@ TEST(MessageNames, NamesEveryKindOfMessageTheEditorBuilds)
     const ReverbPreset reverb{};
     const CouplerRecord coupler{};
     const OrganSettings settings{};
-    using K = MessageKind;
+    using K = TrafficKind;
     namespace m = messages;
     namespace ow = wire::organWide;
     namespace dv = wire::division;
@@ -120,9 +121,22 @@ TEST(MessageNames, NamesEveryKindOfMessageTheEditorBuilds)
     });
 }
 
+TEST(MessageNames, NamesEveryMessageOfTheVoicingControls)
+{
+    const StopRecord stop = swellStop();
+    for (int control = 0; control < voiceControlCount; ++control)
+        for (const Bytes& message : voiceControlMessages(stop, static_cast<VoiceControl>(control), 64))
+        {
+            const MessageDescription description = describeMessage(message, out);
+            EXPECT_EQ(description.kind, TrafficKind::setting)
+                << description.name << " of control " << control;
+            EXPECT_EQ(description.name.rfind("unknown", 0), std::string::npos) << "control " << control;
+        }
+}
+
 TEST(MessageNames, NamesWhatTheOrganSends)
 {
-    using K = MessageKind;
+    using K = TrafficKind;
     expectNames({
         {in, {0xF8}, "Heartbeat", K::heartbeat},
         {in,
@@ -165,17 +179,17 @@ TEST(MessageNames, TheSameBytesCanMeanDifferentThingsEachWay)
 TEST(MessageNames, UnknownMessagesShowTheirCommandByte)
 {
     expectNames({
-        {in, {0xF0, 0x31, 0x2F, 0x13, 0x00, 0xF7}, "unknown 13", MessageKind::other},
-        {in, {0xF0, 0x31, 0x2F, 0x01, 0x55, 0xF7}, "unknown 01", MessageKind::other},
+        {in, {0xF0, 0x31, 0x2F, 0x13, 0x00, 0xF7}, "unknown 13", TrafficKind::other},
+        {in, {0xF0, 0x31, 0x2F, 0x01, 0x55, 0xF7}, "unknown 01", TrafficKind::other},
         // 0x21 names a stop setting only when sent to a division, not organ-wide.
-        {out, {0xF0, 0x31, 0x2F, 0x21, 0x01, 0xF7}, "unknown 21", MessageKind::other},
-        {in, {0xF0, 0x43, 0x10, 0x4C, 0xF7}, "unknown 4C", MessageKind::other},
+        {out, {0xF0, 0x31, 0x2F, 0x21, 0x01, 0xF7}, "unknown 21", TrafficKind::other},
+        {in, {0xF0, 0x43, 0x10, 0x4C, 0xF7}, "unknown 4C", TrafficKind::other},
         // Heartbeats only come from the organ and keep-alives only go to it.
-        {in, {0xFE}, "unknown FE", MessageKind::other},
-        {out, {0xF8}, "unknown F8", MessageKind::other},
-        {in, {0xE0, 0x00, 0x40}, "unknown E0", MessageKind::other},
-        {in, {0xF0, 0xF7}, "unknown F0", MessageKind::other},
-        {in, {}, "unknown", MessageKind::other},
+        {in, {0xFE}, "unknown FE", TrafficKind::other},
+        {out, {0xF8}, "unknown F8", TrafficKind::other},
+        {in, {0xE0, 0x00, 0x40}, "unknown E0", TrafficKind::other},
+        {in, {0xF0, 0xF7}, "unknown F0", TrafficKind::other},
+        {in, {}, "unknown", TrafficKind::other},
     });
 }
 
@@ -186,7 +200,7 @@ TEST(MessageNames, TheOrgansWholeDumpIsNamedAndCountedByKind)
                             [&counts](wire::ByteView message)
                             {
                                 const MessageDescription description = describeMessage(message, in);
-                                EXPECT_NE(description.kind, MessageKind::other) << description.name;
+                                EXPECT_NE(description.kind, TrafficKind::other) << description.name;
                                 ++counts[description.name];
                             });
     organ.sendConfiguration();
