@@ -20,11 +20,11 @@ struct TrafficEntry
     bool isCut() const { return bytes.size() < length; }
 };
 
-// The last messages on the organ link, oldest first. Recording copies the bytes into fixed chunks
-// taken once and reused in turn, and the entries into a fixed ring, so a message costs no allocation
-// once the log has filled. When the ring or the chunks are full, the oldest messages make room and
-// are counted. The log is used from one thread (the message thread, which sees every message in and
-// out).
+// The last messages on the organ link, oldest first. Recording copies the bytes into chunks taken as
+// needed up to a limit (48 MiB by default) and then reused in turn, and the entries into a ring that
+// grows to its limit, so a message costs no allocation once the log has filled. When the ring or the
+// chunks are full, the oldest messages make room and are counted. The log is used from one thread (the
+// message thread, which sees every message in and out).
 class TrafficLog
 {
 public:
