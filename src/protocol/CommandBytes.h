@@ -162,6 +162,8 @@ inline constexpr std::uint8_t tremulantSensitivity = 0x2F;
 inline constexpr std::uint8_t keyRange = 0x30;
 inline constexpr std::uint8_t keyBlockA = 0x31;
 inline constexpr std::uint8_t keyBlockB = 0x32;
+// In a key block message: the organ's block has 30 bytes before the first key.
+inline constexpr std::uint8_t keyBlockStart = 0x1E;
 inline constexpr std::uint8_t internalLayout = 0x33;
 inline constexpr std::uint8_t externalWindchest = 0x38;
 inline constexpr std::uint8_t volume1 = 0x4A; // the two layers of an orchestral voice

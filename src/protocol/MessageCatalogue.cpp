@@ -59,9 +59,6 @@ wire::Bytes sectionMessage(int section, std::initializer_list<std::uint8_t> body
     return wire::organMessage(wire::divisionDestination(section), body);
 }
 
-// The organ's key block starts with 30 bytes before the first key.
-constexpr int keyBlockOffset = 30;
-
 wire::Bytes keyBlockPart(std::uint8_t command, const StopRecord& header, const KeyBlock& keys, int first,
                          int length)
 {
@@ -71,7 +68,7 @@ wire::Bytes keyBlockPart(std::uint8_t command, const StopRecord& header, const K
         return {};
     wire::Bytes message = beginStopMessage(header, {command});
     message.push_back(data(to - from));
-    message.push_back(data(keyBlockOffset + from));
+    message.push_back(data(wire::division::keyBlockStart + from));
     for (int key = from; key < to; ++key)
         message.push_back(data(keys[static_cast<std::size_t>(key)]));
     wire::endSysEx(message);
@@ -107,7 +104,7 @@ wire::Bytes activeSensing()
 
 wire::Bytes keepAlive()
 {
-    return {wire::activeSensing, 0x01};
+    return {wire::activeSensing, wire::keepAliveData};
 }
 
 wire::Bytes handshake(HandshakeCode code, int packet)

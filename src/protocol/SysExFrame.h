@@ -18,6 +18,8 @@ inline constexpr std::uint8_t universalNonRealTime = 0x7E;
 inline constexpr std::uint8_t editorDeviceId = 0x00;
 inline constexpr std::uint8_t timingClock = 0xF8;
 inline constexpr std::uint8_t activeSensing = 0xFE;
+// The data byte after activeSensing in the editor's keep-alive (the two-byte FE 01).
+inline constexpr std::uint8_t keepAliveData = 0x01;
 
 // Destination byte of the organ's messages.
 inline constexpr std::uint8_t organWideDestination = 0x2F;
