@@ -1,8 +1,12 @@
 #include "app/Application.h"
 
-#include "app/MainComponent.h"
+#include "app/UiScaleSetting.h"
 #include "model/ProductIdentity.h"
+#include "model/UiScale.h"
 #include "platform/Artwork.h"
+#include "platform/EditorSettings.h"
+
+#include <iostream>
 
 namespace orvane
 {
@@ -21,9 +25,17 @@ bool NewProjectApplication::moreThanOneInstanceAllowed()
     return true;
 }
 
-void NewProjectApplication::initialise(const juce::String&)
+void NewProjectApplication::initialise(const juce::String& commandLine)
 {
-    mainWindow = std::make_unique<MainWindow>(getApplicationName());
+    auto environment = MainComponent::Environment::forDesktop();
+    // The scale from the command line holds for this run only; the remembered one is what the user
+    // last chose on the TOOLS page.
+    const auto start = uiscale::startScale(
+        commandLine.toStdString(), rememberedUiScale(*openEditorSettings(environment.settingsFolder)));
+    if (!start.message.empty())
+        std::cerr << start.message << std::endl;
+    applyUiScale(start.percent);
+    mainWindow = std::make_unique<MainWindow>(getApplicationName(), std::move(environment));
 }
 
 void NewProjectApplication::shutdown()
@@ -38,14 +50,15 @@ void NewProjectApplication::systemRequestedQuit()
     quit();
 }
 
-NewProjectApplication::MainWindow::MainWindow(const juce::String& name)
+NewProjectApplication::MainWindow::MainWindow(const juce::String& name,
+                                              MainComponent::Environment environment)
     : DocumentWindow(name,
                      juce::Desktop::getInstance().getDefaultLookAndFeel().findColour(
                          juce::ResizableWindow::backgroundColourId),
                      DocumentWindow::minimiseButton | DocumentWindow::closeButton)
 {
     setUsingNativeTitleBar(true);
-    setContentOwned(new MainComponent(MainComponent::Environment::forDesktop()), true);
+    setContentOwned(new MainComponent(std::move(environment)), true);
     setResizable(false, false);
     centreWithSize(getWidth(), getHeight());
     const juce::String title = juce::String(editorName) + " v" + editorVersionText;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/MainComponent.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
 
 namespace orvane
 {
-// The application object: one window, no command line, no confirmation on quit.
+// The application object: one window, no confirmation on quit. The command line may give the
+// scale of the window for this run: "--scale PERCENT" or "--scale=PERCENT".
 class NewProjectApplication : public juce::JUCEApplication
 {
 public:
@@ -22,7 +25,7 @@ public:
     class MainWindow : public juce::DocumentWindow
     {
     public:
-        explicit MainWindow(const juce::String& name);
+        MainWindow(const juce::String& name, MainComponent::Environment environment);
         void closeButtonPressed() override;
 
     private:

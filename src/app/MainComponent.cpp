@@ -2,8 +2,10 @@
 
 #include "app/ButtonPictures.h"
 #include "app/EditorSplashScreen.h"
+#include "app/UiScaleSetting.h"
 #include "model/CurrentVoice.h"
 #include "platform/Artwork.h"
+#include "platform/EditorSettings.h"
 #include "platform/JuceAlerts.h"
 #include "platform/JuceMidiPorts.h"
 
@@ -28,7 +30,8 @@ MainComponent::Environment MainComponent::Environment::forDesktop()
 }
 
 MainComponent::MainComponent(Environment environment)
-    : model(std::make_unique<OrganModel>()), ports(std::move(environment.ports))
+    : settings(openEditorSettings(environment.settingsFolder)), model(std::make_unique<OrganModel>()),
+      ports(std::move(environment.ports))
 {
     alerts = environment.makeAlerts(lookAndFeel, *this);
     link = std::make_unique<OrganLink>(*ports, *model, *alerts);
@@ -180,6 +183,20 @@ void MainComponent::setKeyboardShown(bool shouldBeShown)
         return;
     setSize(width, shouldBeShown ? heightWithKeyboard : height);
     keyboard->setShown(shouldBeShown);
+}
+
+int MainComponent::getUiScale() const
+{
+    return uiScaleInForce();
+}
+
+void MainComponent::setUiScale(int percent)
+{
+    rememberUiScale(*settings, percent);
+    applyUiScale(percent);
+    // The window keeps its size in the editor's units; its size on the screen follows the scale.
+    if (auto* window = getTopLevelComponent(); window != this && window->isOnDesktop())
+        window->centreWithSize(window->getWidth(), window->getHeight());
 }
 
 void MainComponent::timerCallback(int timerId)

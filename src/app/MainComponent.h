@@ -45,6 +45,8 @@ public:
         // link's services are the component's own).
         ToolsPage::Environment tools;
         bool showSplash = false;
+        // Where the editor's settings file lives; the default (empty) is the user's settings folder.
+        juce::File settingsFolder{};
 
         static Environment forDesktop();
     };
@@ -70,6 +72,9 @@ public:
     void showPage(int mode) override { deck->show(mode); }
     void setKeyboardShown(bool shouldBeShown) override;
     void repaintEditor() override { repaint(); }
+    int getUiScale() const override;
+    // Applies, remembers and fits the window around the new scale, centred on its screen.
+    void setUiScale(int percent) override;
 
     bool isKeyboardShown() const { return keyboard->isVisible(); }
 
@@ -102,6 +107,7 @@ private:
     void enableInput() override { setEnabled(true); }
     void disableInput() override { setEnabled(false); }
 
+    std::unique_ptr<juce::PropertiesFile> settings;
     std::unique_ptr<OrganModel> model;
     LookAndFeelOrvaneEditor lookAndFeel;
     std::unique_ptr<Alerts> alerts;

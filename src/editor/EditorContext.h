@@ -23,6 +23,10 @@ public:
     virtual void setKeyboardShown(bool shouldBeShown) = 0;
     // Repaints the main component (its panels and indicators follow the model).
     virtual void repaintEditor() = 0;
+    // The scale of every window of the editor in percent (one of uiscale::percents). Setting it
+    // applies it at once and remembers it for the next start.
+    virtual int getUiScale() const = 0;
+    virtual void setUiScale(int percent) = 0;
 };
 
 // The small shared context through which every page reads and edits the organ: the model, the

@@ -33,11 +33,14 @@ public:
     }
     void setKeyboardShown(bool shouldBeShown) override { keyboardShown = shouldBeShown; }
     void repaintEditor() override { ++repaints; }
+    int getUiScale() const override { return uiScale; }
+    void setUiScale(int percent) override { uiScale = percent; }
 
     int pageMode = 0;
     std::vector<int> shownPages;
     bool keyboardShown = false;
     int repaints = 0;
+    int uiScale = 100;
 };
 
 // Every edit that went through the edit path, whole.

@@ -3,6 +3,7 @@
 #include "InMemoryMidiPorts.h"
 #include "RecordingAlerts.h"
 #include "ScriptedDialogs.h"
+#include "TestFolder.h"
 #include "app/MainComponent.h"
 
 namespace orvane::testing
@@ -14,6 +15,8 @@ struct TestEditor
     std::shared_ptr<InMemoryMidiPorts> ports = std::make_shared<InMemoryMidiPorts>();
     // The editor keeps its preset curves under the documents folder: a fresh one per test.
     juce::TemporaryFile documents{juce::File(), juce::TemporaryFile::useHiddenFile};
+    // The editor's settings file (the UI scale) lives here, never in the user's settings folder.
+    TestFolder settings;
     RecordingAlerts* alerts = nullptr;
     std::shared_ptr<ScriptedFileDialogs> fileDialogs = std::make_shared<ScriptedFileDialogs>();
     std::shared_ptr<ScriptedReverbPresetPrompt> presetPrompt = std::make_shared<ScriptedReverbPresetPrompt>();
@@ -24,6 +27,7 @@ struct TestEditor
         MainComponent::Environment environment;
         environment.ports = ports;
         environment.tuning.documentsFolder = documents.getFile();
+        environment.settingsFolder = settings.get();
         environment.tools.fileDialogs = fileDialogs;
         environment.tools.presetPrompt = presetPrompt;
         environment.makeAlerts = [this](juce::LookAndFeel&, juce::Component&)

@@ -15,12 +15,13 @@ constexpr float captionFontHeight = 20.0f;
 constexpr const char* captionTexts[ToolsPage::rowCount] = {"PIPE SET", "ORGAN INFO",        "EXPORT",
                                                            "UPLOAD",   "MIDI INPUT DEVICE", "KEY VIEW"};
 
-// The panels behind the rows, in page coordinates (the page starts 78 pixels down the window): five
-// around the caption and control of a row, the last one wide enough for both KEY VIEW toggles.
+// The panels behind the rows, in page coordinates (the page starts 78 pixels down the window), each
+// around the caption and control of a row. The KEY VIEW toggles start left of the other controls to
+// fit both in the row.
 constexpr int panelLeft = 5;
 constexpr int panelHeight = 65;
 constexpr int rowPanelWidth = 552;
-constexpr int keyViewPanelWidth = 768;
+constexpr int keyViewLeft = 250;
 constexpr int panelAboveRow = 13;
 constexpr int pageTop = 78; // window y of the page's top edge
 
@@ -60,7 +61,7 @@ ToolsPage::ToolsPage(EditorContext& editorContext, Environment environmentToUse)
     : context(editorContext), environment(withFrameworkDialogs(std::move(environmentToUse), *this)),
       keyView(editorContext), midiInput(editorContext, *environment.ports, environment.chooseExternalInput),
       snapshot(editorContext, *environment.fileDialogs),
-      comparePanel(editorContext, *environment.fileDialogs),
+      comparePanel(editorContext, *environment.fileDialogs), uiScale(editorContext.hub),
       uploadStarter(editorContext, *environment.fileDialogs, *environment.presetPrompt,
                     environment.startUpload)
 {
@@ -88,7 +89,8 @@ ToolsPage::ToolsPage(EditorContext& editorContext, Environment environmentToUse)
             uploadStarter.browse();
     };
     midiInput.box.setBounds(controlBounds(Row::midiInput));
-    keyView.setTopLeftPosition(controlBounds(Row::keyView).getPosition());
+    keyView.setTopLeftPosition(keyViewLeft, controlBounds(Row::keyView).getY());
+    uiScale.setTopLeftPosition(UiScaleChoice::left, UiScaleChoice::top);
     snapshot.setBounds(snapshotBounds());
     for (juce::Component* control :
          {static_cast<juce::Component*>(&pipeSetSelector), static_cast<juce::Component*>(&infoButton),
@@ -97,6 +99,7 @@ ToolsPage::ToolsPage(EditorContext& editorContext, Environment environmentToUse)
           static_cast<juce::Component*>(&snapshot)})
         addAndMakeVisible(control);
     addAndMakeVisible(comparePanel);
+    addAndMakeVisible(uiScale);
 }
 
 ToolsPage::~ToolsPage() = default;
@@ -123,6 +126,7 @@ void ToolsPage::clearOrganData()
 
 void ToolsPage::pageShown()
 {
+    uiScale.showScaleInForce();
     midiInput.watchDevices(true);
 }
 
@@ -177,12 +181,10 @@ void ToolsPage::showOrganInformation()
 void ToolsPage::paint(juce::Graphics& g)
 {
     for (int row = 0; row < rowCount; ++row)
-    {
-        const int width = row == static_cast<int>(Row::keyView) ? keyViewPanelWidth : rowPanelWidth;
-        panels::drawPanel(
-            g, {panelLeft, rowTops[static_cast<std::size_t>(row)] - panelAboveRow, width, panelHeight});
-    }
+        panels::drawPanel(g, {panelLeft, rowTops[static_cast<std::size_t>(row)] - panelAboveRow,
+                              rowPanelWidth, panelHeight});
     panels::drawPanel(g, snapshot.getBounds());
     panels::drawPanel(g, comparePanel.getBounds());
+    panels::drawPanel(g, uiScale.getBounds());
 }
 } // namespace orvane

@@ -7,6 +7,7 @@
 #include "pages/tools/KeyboardViewControls.h"
 #include "pages/tools/MidiInputChoice.h"
 #include "pages/tools/SnapshotPanel.h"
+#include "pages/tools/UiScaleChoice.h"
 #include "platform/FileDialogs.h"
 #include "platform/MidiPorts.h"
 #include "platform/ReverbPresetPrompt.h"
@@ -18,7 +19,8 @@ namespace orvane
 {
 // The TOOLS page: one column of six rows, each starting one of the organ-level tools: the pipe set,
 // the organ information, the voicing text export, the file upload, the external MIDI keyboard and
-// the view options of the on-screen keyboard; on the right, the snapshot files.
+// the view options of the on-screen keyboard; on the right, the snapshot files, the comparison and
+// the scale of the editor's windows.
 class ToolsPage : public Page
 {
 public:
@@ -69,6 +71,7 @@ public:
     MidiInputChoice midiInput;
     SnapshotPanel snapshot;
     ComparePanel comparePanel;
+    UiScaleChoice uiScale;
 
 private:
     void fillPipeSets();
