@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Artwork.h"
+
 #include <juce_gui_extra/juce_gui_extra.h>
 
 namespace orvane
@@ -10,9 +12,13 @@ namespace orvane
 class EditorSplashScreen : public juce::SplashScreen
 {
 public:
-    EditorSplashScreen(juce::Component& windowBeneath, const juce::Image& picture)
-        : juce::SplashScreen("Orvane+ The Editor", picture, true), beneath(&windowBeneath)
+    // The picture is one from artwork(), shown at its size in units.
+    EditorSplashScreen(juce::Component& windowBeneath, const juce::Image& pictureToShow)
+        : juce::SplashScreen("Orvane+ The Editor", artworkBounds(pictureToShow).getWidth(),
+                             artworkBounds(pictureToShow).getHeight(), true),
+          beneath(&windowBeneath), picture(pictureToShow)
     {
+        setOpaque(!picture.hasAlphaChannel());
     }
 
     ~EditorSplashScreen() override
@@ -21,7 +27,10 @@ public:
             beneath->repaint();
     }
 
+    void paint(juce::Graphics& g) override { g.drawImage(picture, getLocalBounds().toFloat()); }
+
 private:
     juce::Component::SafePointer<juce::Component> beneath;
+    juce::Image picture;
 };
 } // namespace orvane

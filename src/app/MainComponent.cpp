@@ -242,7 +242,7 @@ void MainComponent::paint(juce::Graphics& g)
     header.voiceButton.setEnabled(linkButton.getToggleState());
 
     g.fillAll(juce::Colours::black);
-    g.drawImageAt(artwork("BG1.png"), 0, headerHeight);
+    drawArtworkAt(g, artwork("BG1.png"), 0, headerHeight);
 
     g.setColour(juce::Colour(0xff000000));
     g.fillRoundedRectangle(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(headerHeight), 8.0f);

@@ -229,10 +229,12 @@ void LookAndFeelOrvaneEditor::drawRotarySlider(juce::Graphics& g, int, int, int 
         return;
     }
 
+    // A frame's pixels, drawn into its size in units.
     const int frameWidth = knobStrip.getWidth();
     const int frameHeight = knobStrip.getHeight() / knobFrameCount;
     const int frame = knobFrame(slider.getValue(), slider.getMinimum(), slider.getMaximum());
-    g.drawImage(knobStrip, 0, 0, frameWidth, frameHeight, 0, frame * frameHeight, frameWidth, frameHeight);
+    g.drawImage(knobStrip, 0, 0, frameWidth / artworkDensity, frameHeight / artworkDensity, 0,
+                frame * frameHeight, frameWidth, frameHeight);
 }
 
 juce::Label* LookAndFeelOrvaneEditor::createSliderTextBox(juce::Slider& slider)

@@ -6,7 +6,12 @@ juce::PropertiesFile::Options editorSettingsOptions()
 {
     juce::PropertiesFile::Options options;
     options.applicationName = "OrvanePlus Editor";
+#if JUCE_LINUX || JUCE_BSD
+    // The framework puts the folder straight in the home folder; settings belong under ~/.config.
+    options.folderName = ".config/OrvanePlus Editor";
+#else
     options.folderName = "OrvanePlus Editor";
+#endif
     options.filenameSuffix = ".settings";
     options.osxLibrarySubFolder = "Application Support";
     return options;

@@ -7,7 +7,7 @@
 namespace orvane
 {
 // The framework's options for the editor's settings file: "OrvanePlus Editor.settings" in the
-// folder "OrvanePlus Editor" of the user's settings.
+// folder "OrvanePlus Editor" of the user's settings (~/.config on Linux).
 juce::PropertiesFile::Options editorSettingsOptions();
 
 // The editor's settings file, read now: in the given folder, or where the options put it when the

@@ -1,6 +1,8 @@
 #include "editor/LookAndFeelOrvaneEditor.h"
 #include "pages/tuning/PMLookAndFeel.h"
 
+#include "platform/Artwork.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,15 +22,17 @@ juce::Colour frameColour(int frame)
     return juce::Colour(static_cast<juce::uint8>(frame), static_cast<juce::uint8>(255 - frame), 0x40);
 }
 
-// A knob strip whose every frame is one flat colour, so a pixel tells which frame was drawn.
+// A knob strip whose every frame is one flat colour, so a pixel tells which frame was drawn; like the
+// editor's pictures it has artworkDensity pixels to a unit.
 juce::Image syntheticStrip()
 {
-    juce::Image strip(juce::Image::ARGB, frameSize, frameSize * knobFrameCount, true);
+    constexpr int framePixels = frameSize * artworkDensity;
+    juce::Image strip(juce::Image::ARGB, framePixels, framePixels * knobFrameCount, true);
     juce::Graphics g(strip);
     for (int frame = 0; frame < knobFrameCount; ++frame)
     {
         g.setColour(frameColour(frame));
-        g.fillRect(0, frame * frameSize, frameSize, frameSize);
+        g.fillRect(0, frame * framePixels, framePixels, framePixels);
     }
     return strip;
 }

@@ -108,6 +108,8 @@ TEST_F(ToolsPageTest, SixRowsOfCaptionAndControl)
     juce::Component* controls[] = {&page.pipeSetSelector, &page.infoButton,    &page.exportButton,
                                    &page.browseButton,    &page.midiInput.box, &page.keyView.zoomButton};
     const int rows[] = {90, 170, 250, 330, 410, 490};
+    // The KEY VIEW toggles start further left, to leave room for the UI SCALE panel beside the row.
+    const int controlLefts[] = {400, 400, 400, 400, 400, 250};
     for (int row = 0; row < 6; ++row)
     {
         const auto& caption = page.captions[static_cast<std::size_t>(row)];
@@ -115,12 +117,18 @@ TEST_F(ToolsPageTest, SixRowsOfCaptionAndControl)
         EXPECT_EQ(caption.getBounds(), juce::Rectangle<int>(40, rows[row], 160, 40)) << captions[row];
         EXPECT_TRUE(caption.getFont().isBold());
         EXPECT_EQ(page.getLocalArea(controls[row], controls[row]->getLocalBounds()),
-                  juce::Rectangle<int>(400, rows[row], 140, 40))
+                  juce::Rectangle<int>(controlLefts[row], rows[row], 140, 40))
             << captions[row];
     }
     EXPECT_EQ(page.getLocalArea(&page.keyView.extendedRangeButton,
                                 page.keyView.extendedRangeButton.getLocalBounds()),
-              juce::Rectangle<int>(600, 490, 140, 40));
+              juce::Rectangle<int>(400, 490, 140, 40));
+    // The KEY VIEW panel ends where the other rows' panels end; the UI SCALE panel lies right of it.
+    const auto keyViewPanel = juce::Rectangle<int>(5, 477, 552, 65);
+    EXPECT_TRUE(keyViewPanel.contains(page.keyView.getBounds()));
+    EXPECT_EQ(page.uiScale.getBounds(), juce::Rectangle<int>(580, 477, 210, 65));
+    EXPECT_EQ(page.uiScale.caption.getText(), "UI SCALE");
+    EXPECT_TRUE(page.uiScale.getLocalBounds().contains(page.uiScale.box.getBounds()));
     EXPECT_EQ(page.infoButton.getButtonText(), "Info");
     EXPECT_EQ(page.exportButton.getButtonText(), "Export (.txt)");
     EXPECT_EQ(page.browseButton.getButtonText(), "Browse");

@@ -4,6 +4,7 @@
 
 #include "pages/tuning/KeyEdit.h"
 #include "pages/tuning/TuningPage.h"
+#include "platform/Artwork.h"
 #include "protocol/MessageCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -313,15 +314,17 @@ TEST_F(TuningPageTest, PresetAppliedInPitchModeMutesExactlyItsMutedKeys)
 // ---- Zoom and key bar ----------------------------------------------------------------------------
 
 // Whether the key bar shows its strip picture from sourceX on.
+// Compares pixel for pixel at the picture's own density (as a window scaled to 200 % shows it).
 bool keyBarShowsPictureFrom(KeyBar& bar, int sourceX)
 {
-    const juce::Image shown = bar.createComponentSnapshot(bar.getLocalBounds());
+    const juce::Image shown =
+        bar.createComponentSnapshot(bar.getLocalBounds(), true, static_cast<float>(artworkDensity));
     const juce::Image& picture = bar.getPicture();
-    for (int x = 0; x < bar.getWidth(); ++x)
-        for (int y : {1, 14, 26})
+    for (int x = 0; x < bar.getWidth() * artworkDensity; ++x)
+        for (int y : {1, 14, 28, 52})
         {
             const juce::Colour a = shown.getPixelAt(x, y);
-            const juce::Colour b = picture.getPixelAt(sourceX + x, y);
+            const juce::Colour b = picture.getPixelAt(sourceX * artworkDensity + x, y);
             if (std::abs(a.getRed() - b.getRed()) > 2 || std::abs(a.getGreen() - b.getGreen()) > 2 ||
                 std::abs(a.getAlpha() - b.getAlpha()) > 2)
                 return false;
@@ -334,7 +337,7 @@ TEST_F(TuningPageTest, ZoomTwoShowsTheStartAtZeroAndTheEndAtOne)
     click(page->zoomInButton);
     EXPECT_EQ(page->keyView.getKeyEdit().getKeyWidth(), 26);
     EXPECT_EQ(page->keyBar.getThumbRadius(), 54);
-    EXPECT_EQ(page->keyBar.getPicture().getWidth(), 317);
+    EXPECT_EQ(artworkBounds(page->keyBar.getPicture()).getWidth(), 317);
 
     page->keyBar.setValue(0.0, juce::sendNotificationSync);
     EXPECT_EQ(page->keyView.getViewPositionX(), 0);

@@ -85,7 +85,7 @@ Pictures appIconPictures()
     Pictures pictures;
     for (const int size : {16, 32, 48, 64, 256, 1024})
         pictures.push_back({"icon_" + juce::String(size) + ".png", size, size, false,
-                            [](juce::Graphics& g, float w, float) { drawIcon(g, w); }});
+                            [](juce::Graphics& g, float w, float) { drawIcon(g, w); }, 1});
     return pictures;
 }
 

@@ -23,11 +23,22 @@ Pictures allPictures()
     return all;
 }
 
+// The file of a picture: its name, with "@2x" before the extension for one drawn at twice its size.
+juce::String fileName(const Picture& picture)
+{
+    if (picture.density == 1)
+        return picture.name;
+    return picture.name.upToLastOccurrenceOf(".", false, false) + "@" + juce::String(picture.density) + "x" +
+           picture.name.fromLastOccurrenceOf(".", true, false);
+}
+
+// The same drawing at every density: the picture draws in its units, the transform makes the pixels.
 juce::Image render(const Picture& picture)
 {
-    juce::Image image(picture.opaque ? juce::Image::RGB : juce::Image::ARGB, picture.width, picture.height,
-                      true);
+    juce::Image image(picture.opaque ? juce::Image::RGB : juce::Image::ARGB, picture.width * picture.density,
+                      picture.height * picture.density, true);
     juce::Graphics g(image);
+    g.addTransform(juce::AffineTransform::scale(static_cast<float>(picture.density)));
     picture.draw(g, static_cast<float>(picture.width), static_cast<float>(picture.height));
     return image;
 }
@@ -61,18 +72,20 @@ int main(int argc, char* argv[])
     std::set<juce::String> written;
     for (const auto& picture : allPictures())
     {
-        if (!written.insert(picture.name).second)
+        const auto name = fileName(picture);
+        if (!written.insert(name).second)
         {
-            std::cerr << "artwork: " << picture.name << " is drawn twice\n";
+            std::cerr << "artwork: " << name << " is drawn twice\n";
             return 1;
         }
-        const auto file = folder.getChildFile(picture.name);
-        if (!write(render(picture), file))
+        const auto image = render(picture);
+        const auto file = folder.getChildFile(name);
+        if (!write(image, file))
         {
             std::cerr << "artwork: cannot write " << file.getFullPathName() << "\n";
             return 1;
         }
-        std::cout << picture.name << " " << picture.width << "x" << picture.height << "\n";
+        std::cout << name << " " << image.getWidth() << "x" << image.getHeight() << "\n";
     }
     return 0;
 }

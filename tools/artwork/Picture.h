@@ -8,7 +8,7 @@
 namespace orvane::artwork
 {
 
-// One picture of resources/: its file name, its size in pixels and how to draw it.
+// One picture of resources/: its name, its size in the editor's units and how to draw it there.
 struct Picture
 {
     juce::String name;
@@ -16,6 +16,9 @@ struct Picture
     int height = 0;
     bool opaque = false; // opaque pictures are written without an alpha channel
     std::function<void(juce::Graphics&, float width, float height)> draw;
+    // Pixels per unit. The editor's pictures are drawn at twice their size, so that they stay sharp
+    // when the windows are scaled up (name@2x.png); application icons come in sizes of their own.
+    int density = 2;
 };
 
 using Pictures = std::vector<Picture>;

@@ -68,7 +68,7 @@ void drawPeqIcons(juce::Graphics& g, juce::Point<int> topLeft, const std::array<
         const auto& band = bands[static_cast<std::size_t>(b)];
         if (!band.on || band.type < 0 || band.type >= static_cast<int>(std::size(iconOfType)))
             continue;
-        g.drawImageAt(artwork(iconOfType[band.type]), topLeft.x + columnWidth * b, topLeft.y);
+        drawArtworkAt(g, artwork(iconOfType[band.type]), topLeft.x + columnWidth * b, topLeft.y);
     }
 }
 

@@ -107,5 +107,6 @@ private:
     juce::Image networkLogo;
     std::vector<juce::Image> panelLayers;
     std::vector<juce::Rectangle<int>> panelLayerAreas;
+    float panelLayerScale = 0.0f;
 };
 } // namespace orvane

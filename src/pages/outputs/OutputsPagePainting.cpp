@@ -41,7 +41,7 @@ void OutputsPage::paint(juce::Graphics& g)
     if (context.model.info.outputEqAvailable)
     {
         g.setColour(pictureOpacity);
-        g.drawImageAt(networkLogo, layout::networkLogo.x, layout::networkLogo.y + getY());
+        drawArtworkAt(g, networkLogo, layout::networkLogo.x, layout::networkLogo.y + getY());
         paintEqualiserDisplay(g);
     }
 }
@@ -70,27 +70,31 @@ void OutputsPage::paintPanels(juce::Graphics& g)
 {
     // Large translucent gradient panels are slow to fill, and they change only with the layout: each
     // is drawn once, with the window's background picture behind it, into an opaque layer that every
-    // paint copies.
+    // paint copies. The layers have as many pixels as the screen shows of them, at any UI scale.
     auto areas = panelAreas();
-    if (areas != panelLayerAreas)
+    const float scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    if (areas != panelLayerAreas || scale != panelLayerScale)
     {
         const auto background = artwork(layout::backgroundPicture);
         panelLayers.clear();
         for (const auto& area : areas)
         {
-            juce::Image layer(juce::Image::RGB, std::max(area.getWidth(), 1), std::max(area.getHeight(), 1),
-                              false);
+            const auto pixels = (area.toFloat() * scale).getSmallestIntegerContainer();
+            juce::Image layer(juce::Image::RGB, std::max(pixels.getWidth(), 1),
+                              std::max(pixels.getHeight(), 1), false);
             juce::Graphics painter(layer);
+            painter.addTransform(juce::AffineTransform::scale(scale));
             painter.setOrigin(-area.getPosition());
             painter.fillAll(juce::Colours::black);
-            painter.drawImageAt(background, 0, layout::pageTop);
+            drawArtworkAt(painter, background, 0, layout::pageTop);
             panels::drawPanel(painter, area);
             panelLayers.push_back(std::move(layer));
         }
         panelLayerAreas = std::move(areas);
+        panelLayerScale = scale;
     }
     for (std::size_t i = 0; i < panelLayers.size(); ++i)
-        g.drawImageAt(panelLayers[i], panelLayerAreas[i].getX(), panelLayerAreas[i].getY());
+        g.drawImage(panelLayers[i], panelLayerAreas[i].toFloat());
 }
 
 void OutputsPage::paintEqualiserDisplay(juce::Graphics& g)

@@ -11,10 +11,13 @@ void KeyBar::KeyBarLookAndFeel::drawLinearSlider(juce::Graphics& g, int, int, in
 {
     if (!picture.isValid())
         return;
+    // Placed in units; the picture's pixels are artworkDensity to a unit.
+    const auto size = artworkBounds(picture);
     const int width = slider.getWidth();
-    const int height = juce::jmin(slider.getHeight(), picture.getHeight());
-    const int sourceX = keycurve::keyBarSourceX(picture.getWidth(), sliderPos, width);
-    g.drawImage(picture, 0, 0, width, height, sourceX, 0, width, height);
+    const int height = juce::jmin(slider.getHeight(), size.getHeight());
+    const int sourceX = keycurve::keyBarSourceX(size.getWidth(), sliderPos, width);
+    g.drawImage(picture, 0, 0, width, height, sourceX * artworkDensity, 0, width * artworkDensity,
+                height * artworkDensity);
 }
 
 KeyBar::KeyBar() : juce::Slider(juce::Slider::LinearHorizontal, juce::Slider::NoTextBox)
