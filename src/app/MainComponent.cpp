@@ -193,10 +193,20 @@ int MainComponent::getUiScale() const
 void MainComponent::setUiScale(int percent)
 {
     rememberUiScale(*settings, percent);
+    // The window on the screen keeps its pixels when the scale changes and so shrinks or grows in
+    // units, and its content with it: the editor takes its own size back, the window fits around it
+    // (its size on the screen follows the scale) and is centred again.
+    // The framework's native window keeps painting within its old size after the change, so the
+    // window gets a new one.
+    const auto size = getLocalBounds();
     applyUiScale(percent);
-    // The window keeps its size in the editor's units; its size on the screen follows the scale.
-    if (auto* window = getTopLevelComponent(); window != this && window->isOnDesktop())
-        window->centreWithSize(window->getWidth(), window->getHeight());
+    setSize(size.getWidth(), size.getHeight());
+    auto* window = dynamic_cast<juce::TopLevelWindow*>(getTopLevelComponent());
+    if (window == nullptr || !window->isOnDesktop())
+        return;
+    window->removeFromDesktop();
+    window->centreWithSize(window->getWidth(), window->getHeight());
+    window->addToDesktop();
 }
 
 void MainComponent::timerCallback(int timerId)
