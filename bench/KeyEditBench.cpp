@@ -36,6 +36,8 @@ struct IdleHub : EditorHub
     void showPage(int) override {}
     void setKeyboardShown(bool) override {}
     void repaintEditor() override {}
+    int getUiScale() const override { return 100; }
+    void setUiScale(int) override {}
 };
 
 // The key tuning page on the demo organ, its first stop selected, sending into an open output.

@@ -2,6 +2,10 @@
 
 #include <BinaryData.h>
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
 namespace orvane
 {
 namespace
@@ -17,6 +21,21 @@ juce::Image compiledIn(const juce::String& fileName)
         return data != nullptr ? juce::ImageCache::getFromMemory(data, size) : juce::Image();
     }
     return {};
+}
+
+// The picture at one pixel per unit, made once: at 100 % it is copied rather than resampled at
+// every paint. The entry keeps the picture too, so that its pixels are never another's.
+const juce::Image& atOnePixelPerUnit(const juce::Image& picture)
+{
+    static std::map<const juce::ImagePixelData*, std::pair<juce::Image, juce::Image>> copies;
+    auto& entry = copies[picture.getPixelData()];
+    if (!entry.second.isValid())
+    {
+        const auto size = artworkBounds(picture);
+        entry = {picture, picture.rescaled(std::max(size.getWidth(), 1), std::max(size.getHeight(), 1),
+                                           juce::Graphics::highResamplingQuality)};
+    }
+    return entry.second;
 }
 } // namespace
 
@@ -36,6 +55,11 @@ juce::Rectangle<int> artworkBounds(const juce::Image& picture)
 
 void drawArtworkAt(juce::Graphics& g, const juce::Image& picture, int x, int y)
 {
-    g.drawImage(picture, artworkBounds(picture).withPosition(x, y).toFloat());
+    if (!picture.isValid())
+        return;
+    if (g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f)
+        g.drawImageAt(atOnePixelPerUnit(picture), x, y);
+    else
+        g.drawImage(picture, artworkBounds(picture).withPosition(x, y).toFloat());
 }
 } // namespace orvane

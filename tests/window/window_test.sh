@@ -30,10 +30,19 @@ window_gone() {
     done
 }
 
+# The editor's settings (the UI scale it remembers) go to a home folder of the test's own.
+settings_home=$(mktemp -d)
+big_screen_pid=""
+cleanup() {
+    kill "$app_pid" 2>/dev/null || true
+    [ -z "$big_screen_pid" ] || kill "$big_screen_pid" 2>/dev/null || true
+    rm -rf "$settings_home"
+}
+
 started=$(date +%s%N)
-"$APP" >"$SHOT_DIR/app-output.txt" 2>&1 &
+HOME="$settings_home" "$APP" >"$SHOT_DIR/app-output.txt" 2>&1 &
 app_pid=$!
-trap 'kill "$app_pid" 2>/dev/null || true' EXIT
+trap cleanup EXIT
 # Stops the running program and waits until it has gone, windows and all.
 stop_app() { kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; }
 
@@ -231,3 +240,63 @@ if [ -n "$LINKED_ORGAN_WINDOW" ]; then
     shot demo-upload-cancelled
     kill -0 "$app_pid"
 fi
+
+# ---- The editor at 200 %, on a screen of its own large enough for it ----------------------------
+# Xvfb picks a free display and names it on the descriptor given.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 2200x1500x24 -noreset 3>"$display_file" >/dev/null 2>&1 &
+big_screen_pid=$!
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$display_file")"
+rm -f "$display_file"
+stop_app
+
+# Finds the editor's window anew (a change of scale gives it a new one) and checks its client size.
+expect_size() {
+    local size
+    window=$(find_window "^${TITLE}\$" 30)
+    size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w " x " h}')
+    echo "at $2: client area $size"
+    [ "$size" = "$1" ] || { echo "FAIL: expected a $1 client area at $2" >&2; exit 1; }
+}
+
+HOME="$settings_home" "$APP" --scale 200 >"$SHOT_DIR/app-output-200.txt" 2>&1 &
+app_pid=$!
+expect_size "2048 x 1396" "--scale 200"
+if splash=$(find_window "^Orvane\+ The Editor\$" 10); then
+    shot_screen scale200-splash
+    xdotool mousemove --window "$splash" 320 240 click 1
+    window_gone "^Orvane\+ The Editor\$" 5 || { echo "FAIL: the splash screen stayed at 200 %" >&2; exit 1; }
+fi
+shot scale200-main-window
+sleep 2.5
+alert=""
+for _ in 1 2 3; do
+    click 256 78 # link
+    alert=$(find_window "^Connection Failed\$" 10) && break
+done
+[ -n "$alert" ] || { echo "FAIL: linking without an organ showed no alert at 200 %" >&2; exit 1; }
+sleep 0.5
+shot_screen scale200-alert
+xdotool windowfocus --sync "$alert" key d # "Demo"
+sleep 3
+shot scale200-stops
+click 1920 78 # TOOLS
+sleep 2
+shot scale200-tools
+# UI SCALE: its list opens on the scale in force; two up is 150 %, applied at once.
+click 1470 1176
+sleep 1
+shot_screen scale200-scale-list
+xdotool key Up Up Return
+sleep 2
+expect_size "1536 x 1047" "150 % chosen on the TOOLS page"
+shot scale150-tools
+stop_app
+
+# The next start without --scale comes back at the chosen scale.
+HOME="$settings_home" "$APP" >"$SHOT_DIR/app-output-150.txt" 2>&1 &
+app_pid=$!
+expect_size "1536 x 1047" "the next start"
+kill -0 "$app_pid"
+stop_app
