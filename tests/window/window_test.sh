@@ -294,9 +294,17 @@ expect_size "1536 x 1047" "150 % chosen on the TOOLS page"
 shot scale150-tools
 stop_app
 
-# The next start without --scale comes back at the chosen scale.
+# The next start without --scale comes back at the chosen scale, and so does one whose --scale is no
+# percentage, with a word on why.
 HOME="$settings_home" "$APP" >"$SHOT_DIR/app-output-150.txt" 2>&1 &
 app_pid=$!
 expect_size "1536 x 1047" "the next start"
+kill -0 "$app_pid"
+stop_app
+HOME="$settings_home" "$APP" --scale abc >"$SHOT_DIR/app-output-bad-scale.txt" 2>&1 &
+app_pid=$!
+expect_size "1536 x 1047" "--scale abc"
+grep -q -- '--scale "abc" is not a percentage' "$SHOT_DIR/app-output-bad-scale.txt" ||
+    { echo "FAIL: --scale abc was not explained" >&2; exit 1; }
 kill -0 "$app_pid"
 stop_app
