@@ -193,11 +193,10 @@ int MainComponent::getUiScale() const
 void MainComponent::setUiScale(int percent)
 {
     rememberUiScale(*settings, percent);
-    // The window on the screen keeps its pixels when the scale changes and so shrinks or grows in
-    // units, and its content with it: the editor takes its own size back, the window fits around it
-    // (its size on the screen follows the scale) and is centred again.
-    // The framework's native window keeps painting within its old size after the change, so the
-    // window gets a new one.
+    // The window on the screen keeps its pixels when the scale changes, and so shrinks or grows in
+    // units with its content: the editor takes its own size back and the window fits around it. The
+    // framework's native window would go on painting within its old size, so the window gets a new
+    // one, of the size the scale gives it, centred on the screen.
     const auto size = getLocalBounds();
     applyUiScale(percent);
     setSize(size.getWidth(), size.getHeight());
