@@ -281,6 +281,9 @@ shot_screen scale200-alert
 xdotool windowfocus --sync "$alert" key d # "Demo"
 sleep 3
 shot scale200-stops
+click 1664 78 # OUTPUTS: its panels are drawn once into layers of the screen's pixels
+sleep 2
+shot scale200-outputs
 click 1920 78 # TOOLS
 sleep 2
 shot scale200-tools
