@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ChangeRecovery.h"
 #include "app/DownloadProgress.h"
 #include "app/EditHistoryController.h"
 #include "app/LinkController.h"
@@ -45,6 +46,8 @@ public:
         // link's services are the component's own).
         ToolsPage::Environment tools;
         bool showSplash = false;
+        // The editor's settings folder, where the changes kept at a lost link wait for the organ.
+        juce::File settingsFolder;
 
         static Environment forDesktop();
     };
@@ -88,6 +91,7 @@ public:
     DownloadProgress& getDownloadProgress() { return *downloadProgress; }
     LinkController& getLinkController() { return *linkController; }
     EditHistoryController& getHistory() { return *history; }
+    ChangeRecovery& getRecovery() { return *recovery; }
 
 private:
     void createLinkButton();
@@ -118,6 +122,7 @@ private:
     std::unique_ptr<TransferController> transfers;
     std::unique_ptr<DownloadProgress> downloadProgress;
     std::unique_ptr<EditHistoryController> history;
+    std::unique_ptr<ChangeRecovery> recovery;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };
