@@ -59,6 +59,14 @@ TEST_F(KeptChangesFile, RefusesFilesThatAreEmptyCutShortForeignOfAnotherVersionO
     };
     const auto snapshot = encodeSnapshot(*model);
     Bytes withoutConfiguration = cut(headerSize);
+    // A byte of the configuration whose change still leaves a good snapshot: only the checksum sees it.
+    std::size_t changedValue = snapshot.size() / 2;
+    for (Bytes changedSnapshot = snapshot;; ++changedValue, changedSnapshot = snapshot)
+    {
+        changedSnapshot[changedValue] ^= 1;
+        if (readSnapshot(changedSnapshot).model != nullptr)
+            break;
+    }
     Bytes twoHeaders = cut(headerSize);
     twoHeaders.insert(twoHeaders.end(), file.begin(), file.end());
 
@@ -84,8 +92,8 @@ TEST_F(KeptChangesFile, RefusesFilesThatAreEmptyCutShortForeignOfAnotherVersionO
         {"a changed field garbled", with(headerSize - 10, 0x11),
          "The kept changes are damaged or incomplete."},
         {"a status byte in the header", with(12, 0x90), "The kept changes are damaged or incomplete."},
-        {"a value of the configuration garbled",
-         with(file.size() - 40, static_cast<std::uint8_t>(file[file.size() - 40] ^ 1)),
+        {"a value of the configuration changed",
+         with(headerSize + changedValue, file[headerSize + changedValue] ^ 1),
          "The kept changes are damaged or incomplete."},
         {"two headers", twoHeaders, "The kept changes are damaged or incomplete."},
     };
