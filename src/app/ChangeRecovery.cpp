@@ -84,7 +84,8 @@ void ChangeRecovery::linkLost()
     ++session;
     const auto downloaded = std::exchange(organDownload, nullptr);
     const auto& model = context.model;
-    if (downloaded == nullptr || model.download.firstLoad || model.download.downloading)
+    if (downloaded == nullptr || model.download.firstLoad || model.download.downloading ||
+        folder == juce::File())
         return;
     const auto changed = changedFields(model, *downloaded, touched);
     std::fill(touched.begin(), touched.end(), false);
@@ -100,7 +101,7 @@ void ChangeRecovery::configurationLoaded()
     lastDownloadSeen = downloaded;
     std::fill(touched.begin(), touched.end(), false);
     ++session;
-    organDownload = context.edits.isOutputOpen() ? downloaded : nullptr;
+    organDownload = context.edits.isOutputOpen() && folder != juce::File() ? downloaded : nullptr;
     if (organDownload == nullptr)
         return;
 

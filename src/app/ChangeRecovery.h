@@ -21,7 +21,7 @@ namespace orvane
 // Discard sends nothing; both forget the file, and so does finding no difference. A file that cannot
 // be read is deleted without a word: the user can do nothing with it. Nothing is kept for the demo
 // organ, a snapshot, or a link lost while a download was under way (the model is then half the
-// organ's old configuration and half its new one).
+// organ's old configuration and half its new one), nor by an editor given no settings folder.
 class ChangeRecovery : private EditPath::Observer
 {
 public:
