@@ -125,7 +125,7 @@ private:
     void organSends(wire::ByteView message)
     {
         std::vector<std::uint8_t> bytes(message.begin(), message.end());
-        if (pace == Pace::none)
+        if (pace != Pace::download && pace != Pace::upload)
             port.play(bytes);
         else
             held.push_back(std::move(bytes));
