@@ -66,6 +66,16 @@ template <typename Field> void appendField(wire::Bytes& out, const Field& field)
 }
 
 constexpr auto damaged = "The kept changes are damaged or incomplete.";
+
+// The slot holds the same stop of the organ in both (a pipe set chosen at the console in the meantime
+// may have put other stops in it): its number, codes and section.
+bool isSameStop(const OrganModel& a, const OrganModel& b, int slot)
+{
+    const StopRecord& x = a.stops[static_cast<std::size_t>(slot)];
+    const StopRecord& y = b.stops[static_cast<std::size_t>(slot)];
+    return x.number == y.number && x.code1 == y.code1 && x.code2 == y.code2 &&
+           x.sectionDevice == y.sectionDevice;
+}
 } // namespace
 
 wire::Bytes organIdentity(const OrganModel& model)
@@ -198,10 +208,16 @@ std::vector<Difference> differencesInChangedFields(const OrganModel& current, co
     std::vector<Difference> found;
     if (kept.configuration == nullptr)
         return found;
+    const auto& fields = configurationFields();
     for (auto& difference : compareConfigurations(current, *kept.configuration))
+    {
+        const auto& location = difference.location;
         if (difference.settable &&
-            std::find(kept.changed.begin(), kept.changed.end(), difference.location) != kept.changed.end())
+            std::find(kept.changed.begin(), kept.changed.end(), location) != kept.changed.end() &&
+            (fields[static_cast<std::size_t>(location.field)].scope != FieldScope::stop ||
+             isSameStop(current, *kept.configuration, location.first)))
             found.push_back(std::move(difference));
+    }
     return found;
 }
 

@@ -42,7 +42,8 @@ struct KeptChangesReadResult
 KeptChangesReadResult readKeptChanges(wire::ByteView fileBytes);
 
 // The differences between the current configuration and the kept one in the fields the user had
-// changed and a message can set (the organ's own changes to other fields are left alone).
+// changed and a message can set (the organ's own changes to other fields are left alone). A stop's
+// field counts only where its slot holds the same stop of the organ in both.
 std::vector<Difference> differencesInChangedFields(const OrganModel& current, const KeptChanges& kept);
 
 // The fields of `current` that differ from the configuration as downloaded, that a message can set

@@ -169,6 +169,10 @@ TEST_F(KeptChangesFile, OnlyFieldsThatAnEditTouchedAndThatDifferAreTheUsersChang
     // The organ already holds one of the changes.
     organ->settings.fineTune = model->settings.fineTune;
     EXPECT_EQ(differencesInChangedFields(*organ, kept).size(), 1u);
+
+    // Another stop in the edited stop's slot (the organ changed its pipe set meanwhile).
+    organ->stops[2].number = static_cast<std::uint8_t>(organ->stops[2].number + 1);
+    EXPECT_TRUE(differencesInChangedFields(*organ, kept).empty());
 }
 } // namespace
 } // namespace orvane
