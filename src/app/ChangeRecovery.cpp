@@ -102,9 +102,12 @@ void ChangeRecovery::configurationLoaded()
     std::fill(touched.begin(), touched.end(), false);
     ++session;
     organDownload = context.edits.isOutputOpen() && folder != juce::File() ? downloaded : nullptr;
-    if (organDownload == nullptr)
-        return;
+    if (organDownload != nullptr)
+        offerKeptChanges();
+}
 
+void ChangeRecovery::offerKeptChanges()
+{
     const juce::File file = keptFileFor(context.model);
     juce::MemoryBlock bytes;
     if (!file.existsAsFile() || !file.loadFileAsData(bytes))

@@ -40,6 +40,8 @@ private:
 
     void linkLost();
     void configurationLoaded();
+    // Asks about the changes kept for the organ just downloaded, if they differ from what it holds.
+    void offerKeptChanges();
     void answered(int chosenButton, const juce::File& file, const KeptChanges& kept, int askedInSession);
 
     EditorContext& context;
