@@ -4,6 +4,7 @@
 
 #include "pages/tuning/PresetCurveFile.h"
 #include "pages/voices/VoicesRules.h"
+#include "protocol/KeptChanges.h"
 #include "protocol/MessageCatalogue.h"
 #include "protocol/SnapshotFile.h"
 #include "sim/OrganDescription.h"
@@ -107,5 +108,13 @@ bool writePresetCurveSeeds(const std::filesystem::path& folder)
     return writeSeed(folder / "none", encodePresetFile(presetsNamed(0))) &&
            writeSeed(folder / "three", encodePresetFile(presetsNamed(3))) &&
            writeSeed(folder / "full", encodePresetFile(presetsNamed(maxPresetCurves)));
+}
+
+bool writeKeptChangesSeeds(const std::filesystem::path& folder)
+{
+    const auto organ = sim::organNamed("demo");
+    const std::vector<FieldLocation> changed{{0, 0, 0}, {10, 3, 0}, {20, 1, 2}};
+    return writeSeed(folder / "demo", encodeKeptChanges(*organ->organ, changed)) &&
+           writeSeed(folder / "demo-unchanged", encodeKeptChanges(*organ->organ, {}));
 }
 } // namespace orvane::fuzz

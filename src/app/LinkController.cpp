@@ -309,6 +309,7 @@ void LinkController::organNotFoundAnswered(int chosenButton)
 
 void LinkController::organSilent()
 {
+    context.topics.linkLost.publish();
     editor.reset();
 }
 } // namespace orvane

@@ -26,6 +26,8 @@ MainComponent::Environment MainComponent::Environment::forDesktop()
     { return std::make_unique<JuceAlerts>(laf, owner); };
     environment.ports = std::make_shared<JuceMidiPorts>();
     environment.showSplash = true;
+    environment.settingsFolder = juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory)
+                                     .getChildFile("OrvanePlus Editor");
     return environment;
 }
 
@@ -63,6 +65,7 @@ MainComponent::MainComponent(Environment environment)
     linkController = std::make_unique<LinkController>(*link, *context, *keyboard,
                                                       static_cast<LinkController::Editor&>(*this));
     history = std::make_unique<EditHistoryController>(*context, *this, [this] { refreshAll(); });
+    recovery = std::make_unique<ChangeRecovery>(*context, environment.settingsFolder);
 
     setWantsKeyboardFocus(true);
     setSize(width, height);

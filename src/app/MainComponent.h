@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ChangeRecovery.h"
 #include "app/DownloadProgress.h"
 #include "app/EditHistoryController.h"
 #include "app/LinkController.h"
@@ -45,7 +46,8 @@ public:
         // link's services are the component's own).
         ToolsPage::Environment tools;
         bool showSplash = false;
-        // Where the editor's settings file lives; the default (empty) is the user's settings folder.
+        // The editor's settings folder: its settings file, and the changes kept at a lost link until
+        // their organ comes back. Empty: the settings file in its default place, and nothing kept.
         juce::File settingsFolder{};
 
         static Environment forDesktop();
@@ -93,6 +95,7 @@ public:
     DownloadProgress& getDownloadProgress() { return *downloadProgress; }
     LinkController& getLinkController() { return *linkController; }
     EditHistoryController& getHistory() { return *history; }
+    ChangeRecovery& getRecovery() { return *recovery; }
 
 private:
     void createLinkButton();
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<TransferController> transfers;
     std::unique_ptr<DownloadProgress> downloadProgress;
     std::unique_ptr<EditHistoryController> history;
+    std::unique_ptr<ChangeRecovery> recovery;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };

@@ -41,5 +41,8 @@ struct EditorTopics
     Topic<> configurationRestored;
     // A configuration download (or the demo organ) has been loaded into the model and the pages.
     Topic<> configurationLoaded;
+    // The organ fell silent and the link is down; the editor resets next (the model still holds what
+    // the editor showed).
+    Topic<> linkLost;
 };
 } // namespace orvane

@@ -1,6 +1,7 @@
 #include "LinkedEditor.h"
 #include "ModelComparison.h"
 #include "MouseEvents.h"
+#include "PageControls.h"
 #include "pages/outputs/OutputsPage.h"
 #include "pages/setup/SetupPage.h"
 #include "pages/tuning/KeyEdit.h"
@@ -12,42 +13,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 
 namespace orvane
 {
 namespace
 {
+using testing::chooseNext;
 using testing::LinkedEditor;
 using testing::mouseEventOn;
+using testing::nudge;
+using testing::pageOf;
 
 constexpr int firstUserTemperament = 112;
-
-template <typename PageType> PageType& pageOf(MainComponent& editor, int mode)
-{
-    auto& page = editor.getPage(mode);
-    if (auto* whole = dynamic_cast<PageType*>(&page))
-        return *whole;
-    for (auto* child : page.getChildren()) // a page made of parts
-        if (auto* part = dynamic_cast<PageType*>(child))
-            return *part;
-    throw std::logic_error("no such page");
-}
-
-// A few steps away from the slider's value, within its range.
-void nudge(juce::Slider& slider)
-{
-    const double step = 3 * (slider.getInterval() > 0.0 ? slider.getInterval() : 1.0);
-    const double value =
-        slider.getValue() + step <= slider.getMaximum() ? slider.getValue() + step : slider.getValue() - step;
-    slider.setValue(value, juce::sendNotificationSync);
-}
-
-void chooseNext(juce::ComboBox& box)
-{
-    box.setSelectedItemIndex((box.getSelectedItemIndex() + 1) % box.getNumItems(),
-                             juce::sendNotificationSync);
-}
 
 // A key-curve stroke of 50 mouse events: a press, 48 drags over the keys, a release. Given the
 // desktop's listener, the press and release reach it after the key editor, as the framework does it.

@@ -10,10 +10,9 @@ namespace orvane::testing
 // input thread, as a real device would.
 struct LinkedEditor
 {
-    explicit LinkedEditor(sim::OrganDescription description)
-        : port(editor.ports->addDevice("Orvane+ MIDI")),
-          organ(std::move(description), [this](wire::ByteView message)
-                { port.play(std::vector<std::uint8_t>(message.begin(), message.end())); })
+    explicit LinkedEditor(sim::OrganDescription description, const juce::File& settingsFolder = {})
+        : editor(settingsFolder), port(editor.ports->addDevice("Orvane+ MIDI")),
+          organ(std::move(description), organOutput())
     {
         port.onEditorSent = [this](const juce::MidiMessage& message) {
             organ.receive(
@@ -26,12 +25,25 @@ struct LinkedEditor
 
     void pressLink(bool on) { component().getLinkButton().setToggleState(on, juce::sendNotificationSync); }
 
+    // The organ switched off and on again: it starts from its description, with nothing of what it
+    // was told before.
+    void restartOrgan(sim::OrganDescription description)
+    {
+        organ = sim::VirtualOrgan(std::move(description), organOutput());
+    }
+
     // Turns the link on, gives the first heartbeat and waits until the pages are built.
     bool linkAndDownload()
     {
         pressLink(true);
         organ.heartbeat();
         return runMessageLoopUntil([this] { return component().getTabButton(0).isEnabled(); });
+    }
+
+    sim::VirtualOrgan::Send organOutput()
+    {
+        return [this](wire::ByteView message)
+        { port.play(std::vector<std::uint8_t>(message.begin(), message.end())); };
     }
 
     TestEditor editor;

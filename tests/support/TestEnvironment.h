@@ -9,7 +9,8 @@
 namespace orvane::testing
 {
 // A main component wired to test doubles: in-memory MIDI ports (no device until a test adds
-// one), recorded alerts, no splash screen.
+// one), recorded alerts, no splash screen, and a settings folder of its own unless it is given one (to
+// start again on the settings a former editor left).
 struct TestEditor
 {
     std::shared_ptr<InMemoryMidiPorts> ports = std::make_shared<InMemoryMidiPorts>();
@@ -22,14 +23,14 @@ struct TestEditor
     std::shared_ptr<ScriptedReverbPresetPrompt> presetPrompt = std::make_shared<ScriptedReverbPresetPrompt>();
     std::unique_ptr<MainComponent> component;
 
-    TestEditor()
+    explicit TestEditor(const juce::File& settingsFolder = {})
     {
         MainComponent::Environment environment;
         environment.ports = ports;
         environment.tuning.documentsFolder = documents.getFile();
-        environment.settingsFolder = settings.get();
         environment.tools.fileDialogs = fileDialogs;
         environment.tools.presetPrompt = presetPrompt;
+        environment.settingsFolder = settingsFolder == juce::File() ? settings.get() : settingsFolder;
         environment.makeAlerts = [this](juce::LookAndFeel&, juce::Component&)
         {
             auto recording = std::make_unique<RecordingAlerts>();

@@ -2,12 +2,16 @@
 // command line ("demo", "maximal" or "unusual"), for the window test's screenshots of organs the
 // demo mode cannot show. A second word slows the organ down for the screenshots of long transfers:
 // "slow-download" paces its configuration, "slow-upload" uploads a 1 MB song once the
-// configuration is in and paces the organ's answers.
+// configuration is in and paces the organ's answers. "lost-link" changes a few settings once the
+// configuration is in, lets the organ fall silent until the link is lost, switches it off and on and
+// links again, so that the editor offers the changes back.
 
 #include "InMemoryMidiPorts.h"
+#include "TestFolder.h"
 #include "app/MainComponent.h"
 #include "editor/PageMode.h"
 #include "platform/JuceAlerts.h"
+#include "protocol/ConfigurationRestore.h"
 #include "sim/OrganDescription.h"
 #include "sim/VirtualOrgan.h"
 
@@ -28,6 +32,7 @@ enum class Pace
     none,
     download, // 40 organ messages every 20 ms
     upload,   // one organ message every 20 ms once the upload has started
+    lostLink, // no pacing: the link is lost after a few edits and made again
 };
 
 class LinkedOrganWindow : public juce::DocumentWindow, private juce::MultiTimer
@@ -38,7 +43,8 @@ public:
                          juce::Colours::black, DocumentWindow::closeButton),
           pace(paceToUse), ports(std::make_shared<testing::InMemoryMidiPorts>()),
           port(ports->addDevice("Orvane+ MIDI")),
-          organ(std::move(description), [this](wire::ByteView message) { organSends(message); })
+          organ(description, [this](wire::ByteView message) { organSends(message); }),
+          organAtStart(std::move(description))
     {
         port.onEditorSent = [this](const juce::MidiMessage& message) {
             organ.receive(
@@ -50,6 +56,7 @@ public:
         { return std::make_unique<JuceAlerts>(laf, owner); };
         environment.ports = ports;
         environment.tuning.documentsFolder = documents.getFile();
+        environment.settingsFolder = settings.get();
         editor = new MainComponent(std::move(environment));
         setUsingNativeTitleBar(true);
         setContentOwned(editor, true);
@@ -58,7 +65,7 @@ public:
 
         editor->getLinkButton().setToggleState(true, juce::sendNotificationSync);
         startTimer(heartbeatTimer, heartbeatMs);
-        if (pace != Pace::none)
+        if (pace == Pace::download || pace == Pace::upload)
             startTimer(paceTimer, paceMs);
     }
 
@@ -76,6 +83,8 @@ private:
         if (timerId == heartbeatTimer)
         {
             organ.heartbeat();
+            if (pace == Pace::lostLink)
+                loseTheLinkOnce();
             return;
         }
         if (pace == Pace::upload && !uploading && editor->getTabButton(0).isEnabled())
@@ -89,10 +98,34 @@ private:
         }
     }
 
+    // After the download: three settings changed, the link lost to the organ's silence; a heartbeat
+    // later the organ is back as it was switched on, and the link is made again.
+    void loseTheLinkOnce()
+    {
+        if (lostLinkStep == 0 && editor->getTabButton(0).isEnabled())
+        {
+            auto& model = editor->getModel();
+            OrganModel changed = model;
+            changed.settings.fineTune += 25;
+            changed.stops[2].params[9] ^= 6;
+            changed.stops[5].params[9] ^= 6;
+            editor->getEdits().apply(makeRestoreEdit(model, changed, compareConfigurations(model, changed)));
+            organ.setSilent(true);
+            editor->getLink().timerCallback(OrganLink::watchdogTimer);
+            lostLinkStep = 1;
+        }
+        else if (lostLinkStep == 1)
+        {
+            organ = sim::VirtualOrgan(organAtStart, [this](wire::ByteView message) { organSends(message); });
+            editor->getLinkButton().setToggleState(true, juce::sendNotificationSync);
+            lostLinkStep = 2;
+        }
+    }
+
     void organSends(wire::ByteView message)
     {
         std::vector<std::uint8_t> bytes(message.begin(), message.end());
-        if (pace == Pace::none)
+        if (pace != Pace::download && pace != Pace::upload)
             port.play(bytes);
         else
             held.push_back(std::move(bytes));
@@ -110,12 +143,15 @@ private:
     }
 
     juce::TemporaryFile documents{juce::File(), juce::TemporaryFile::useHiddenFile};
+    testing::TestFolder settings;
     Pace pace;
+    int lostLinkStep = 0;
     bool uploading = false;
     std::deque<std::vector<std::uint8_t>> held;
     std::shared_ptr<testing::InMemoryMidiPorts> ports;
     testing::InMemoryMidiPorts::Device& port;
     sim::VirtualOrgan organ;
+    sim::OrganDescription organAtStart;
     MainComponent* editor = nullptr; // owned by the window
 };
 
@@ -132,6 +168,7 @@ public:
         auto description = sim::organNamed(words[0].toStdString());
         const auto pace = words[1] == "slow-download" ? Pace::download
                           : words[1] == "slow-upload" ? Pace::upload
+                          : words[1] == "lost-link"   ? Pace::lostLink
                                                       : Pace::none;
         if (!description || (words.size() > 1 && pace == Pace::none))
         {

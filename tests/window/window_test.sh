@@ -239,6 +239,23 @@ if [ -n "$LINKED_ORGAN_WINDOW" ]; then
     fi
     shot demo-upload-cancelled
     kill -0 "$app_pid"
+    stop_app
+
+    # Settings changed, the link lost to the organ's silence, the organ switched off and on and linked
+    # again: the editor offers the changes back.
+    "$LINKED_ORGAN_WINDOW" demo lost-link >"$SHOT_DIR/linked-output.txt" 2>&1 &
+    app_pid=$!
+    window=$(find_window "^OrvanePlus Editor - demo-like organ\$" 60)
+    offer=$(find_window "^Restore Changes\$" 30) ||
+        { echo "FAIL: the changes made before the link was lost were not offered" >&2; exit 1; }
+    sleep 0.5
+    shot_screen demo-restore-offer
+    xdotool windowfocus --sync "$offer" key Return # "Restore"
+    if ! window_gone "^Restore Changes\$" 10; then
+        echo "FAIL: \"Restore\" did not close the offer" >&2
+        exit 1
+    fi
+    kill -0 "$app_pid"
 fi
 
 # ---- The editor at 200 %, on a screen of its own large enough for it ----------------------------
