@@ -16,4 +16,5 @@ bool writeSnapshotSeeds(const std::filesystem::path& folder);
 bool writeFileDumpSeeds(const std::filesystem::path& folder);
 bool writeVoiceFileSeeds(const std::filesystem::path& folder);
 bool writePresetCurveSeeds(const std::filesystem::path& folder);
+bool writeTypedMessageSeeds(const std::filesystem::path& folder);
 } // namespace orvane::fuzz

@@ -117,6 +117,7 @@ constexpr TargetSeeds targetSeeds[] = {
     {"file_dump", fuzz::writeFileDumpSeeds},
     {"voice_file", fuzz::writeVoiceFileSeeds},
     {"preset_curves", fuzz::writePresetCurveSeeds},
+    {"typed_message", fuzz::writeTypedMessageSeeds},
 };
 } // namespace
 
