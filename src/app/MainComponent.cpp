@@ -39,6 +39,9 @@ MainComponent::MainComponent(Environment environment)
 
     createLinkButton();
     auto& tools = environment.tools;
+    if (tools.fileDialogs == nullptr)
+        tools.fileDialogs = std::make_shared<JuceFileDialogs>();
+    fileDialogs = tools.fileDialogs;
     tools.ports = ports;
     tools.chooseExternalInput = [this](int index) { link->chooseExternalInput(index); };
     tools.startUpload = [this](UploadFile file, UploadStart start)
@@ -60,6 +63,7 @@ MainComponent::MainComponent(Environment environment)
     linkController = std::make_unique<LinkController>(*link, *context, *keyboard,
                                                       static_cast<LinkController::Editor&>(*this));
     history = std::make_unique<EditHistoryController>(*context, *this, [this] { refreshAll(); });
+    trafficLogWanted = context->topics.trafficLogWanted.subscribe([this] { showTrafficLog(); });
 
     setWantsKeyboardFocus(true);
     setSize(width, height);
@@ -69,6 +73,7 @@ MainComponent::MainComponent(Environment environment)
 
 MainComponent::~MainComponent()
 {
+    trafficLogWindow = nullptr;
     reset();
     stopTimer(enableComponentTimer);
 }
@@ -182,6 +187,14 @@ void MainComponent::setKeyboardShown(bool shouldBeShown)
     keyboard->setShown(shouldBeShown);
 }
 
+void MainComponent::showTrafficLog()
+{
+    if (trafficLogWindow == nullptr)
+        trafficLogWindow =
+            std::make_unique<TrafficLogWindow>(*link, *fileDialogs, context->lastFolder, lookAndFeel);
+    trafficLogWindow->open();
+}
+
 void MainComponent::timerCallback(int timerId)
 {
     stopTimer(timerId);
@@ -193,6 +206,11 @@ bool MainComponent::keyPressed(const juce::KeyPress& key)
 {
     if (history->keyPressed(key))
         return true;
+    if (key == juce::KeyPress('l', juce::ModifierKeys::ctrlModifier, 0))
+    {
+        showTrafficLog();
+        return true;
+    }
     if (!linkButton.getToggleState())
         return false;
 

@@ -41,5 +41,7 @@ struct EditorTopics
     Topic<> configurationRestored;
     // A configuration download (or the demo organ) has been loaded into the model and the pages.
     Topic<> configurationLoaded;
+    // The user asked for the traffic log's window.
+    Topic<> trafficLogWanted;
 };
 } // namespace orvane

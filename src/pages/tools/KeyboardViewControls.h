@@ -15,7 +15,7 @@ public:
     static constexpr int buttonWidth = 140;
     static constexpr int buttonHeight = 40;
     // "Extended Range" lies this far right of "Zoom".
-    static constexpr int buttonSpacing = 200;
+    static constexpr int buttonSpacing = 160;
 
     explicit KeyboardViewControls(EditorContext& context);
 

@@ -15,14 +15,17 @@ constexpr float captionFontHeight = 20.0f;
 constexpr const char* captionTexts[ToolsPage::rowCount] = {"PIPE SET", "ORGAN INFO",        "EXPORT",
                                                            "UPLOAD",   "MIDI INPUT DEVICE", "KEY VIEW"};
 
-// The panels behind the rows, in page coordinates (the page starts 78 pixels down the window): five
-// around the caption and control of a row, the last one wide enough for both KEY VIEW toggles.
+// The panels behind the rows, in page coordinates (the page starts 78 pixels down the window), one
+// around the caption and control of each row.
 constexpr int panelLeft = 5;
 constexpr int panelHeight = 65;
 constexpr int rowPanelWidth = 552;
-constexpr int keyViewPanelWidth = 768;
 constexpr int panelAboveRow = 13;
 constexpr int pageTop = 78; // window y of the page's top edge
+
+// The TRAFFIC LOG panel, right of the KEY VIEW row: its caption, then its button.
+const juce::Rectangle<int> trafficLogPanel{800, ToolsPage::rowTops[5] - panelAboveRow, 210, panelHeight};
+constexpr int trafficLogButtonWidth = 76;
 
 enum class Row : int
 {
@@ -88,13 +91,21 @@ ToolsPage::ToolsPage(EditorContext& editorContext, Environment environmentToUse)
             uploadStarter.browse();
     };
     midiInput.box.setBounds(controlBounds(Row::midiInput));
-    keyView.setTopLeftPosition(controlBounds(Row::keyView).getPosition());
+    keyView.setTopLeftPosition(controlBounds(Row::keyView).getRight() - keyView.getWidth(),
+                               controlBounds(Row::keyView).getY());
+    auto trafficLogArea = trafficLogPanel.reduced(8, 14);
+    trafficLogButton.setBounds(trafficLogArea.removeFromRight(trafficLogButtonWidth));
+    trafficLogCaption.setBounds(trafficLogArea);
+    trafficLogCaption.setFont(juce::Font(17.0f, juce::Font::bold));
+    trafficLogCaption.setJustificationType(juce::Justification::centred);
+    trafficLogButton.onClick = [this] { context.topics.trafficLogWanted.publish(); };
     snapshot.setBounds(snapshotBounds());
     for (juce::Component* control :
          {static_cast<juce::Component*>(&pipeSetSelector), static_cast<juce::Component*>(&infoButton),
           static_cast<juce::Component*>(&exportButton), static_cast<juce::Component*>(&browseButton),
           static_cast<juce::Component*>(&midiInput.box), static_cast<juce::Component*>(&keyView),
-          static_cast<juce::Component*>(&snapshot)})
+          static_cast<juce::Component*>(&snapshot), static_cast<juce::Component*>(&trafficLogCaption),
+          static_cast<juce::Component*>(&trafficLogButton)})
         addAndMakeVisible(control);
     addAndMakeVisible(comparePanel);
 }
@@ -177,11 +188,9 @@ void ToolsPage::showOrganInformation()
 void ToolsPage::paint(juce::Graphics& g)
 {
     for (int row = 0; row < rowCount; ++row)
-    {
-        const int width = row == static_cast<int>(Row::keyView) ? keyViewPanelWidth : rowPanelWidth;
-        panels::drawPanel(
-            g, {panelLeft, rowTops[static_cast<std::size_t>(row)] - panelAboveRow, width, panelHeight});
-    }
+        panels::drawPanel(g, {panelLeft, rowTops[static_cast<std::size_t>(row)] - panelAboveRow,
+                              rowPanelWidth, panelHeight});
+    panels::drawPanel(g, trafficLogPanel);
     panels::drawPanel(g, snapshot.getBounds());
     panels::drawPanel(g, comparePanel.getBounds());
 }

@@ -18,7 +18,8 @@ namespace orvane
 {
 // The TOOLS page: one column of six rows, each starting one of the organ-level tools: the pipe set,
 // the organ information, the voicing text export, the file upload, the external MIDI keyboard and
-// the view options of the on-screen keyboard; on the right, the snapshot files.
+// the view options of the on-screen keyboard; on the right, the snapshot files, the comparison and
+// the traffic log.
 class ToolsPage : public Page
 {
 public:
@@ -65,6 +66,9 @@ public:
     juce::TextButton browseButton{"Browse"};
     KeyboardViewControls keyView;
     std::array<juce::Label, rowCount> captions;
+
+    juce::Label trafficLogCaption{{}, "TRAFFIC LOG"};
+    juce::TextButton trafficLogButton{"Open..."};
 
     MidiInputChoice midiInput;
     SnapshotPanel snapshot;
