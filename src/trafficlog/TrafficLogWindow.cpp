@@ -12,7 +12,6 @@ TrafficLogWindow::TrafficLogWindow(OrganLink& link, FileDialogs& dialogs, juce::
     setContentNonOwned(&view, true);
     setResizable(true, false);
     setResizeLimits(TrafficLogView::width / 2, TrafficLogView::height / 2, 4096, 4096);
-    centreWithSize(getWidth(), getHeight());
 }
 
 TrafficLogWindow::~TrafficLogWindow()
@@ -23,10 +22,16 @@ TrafficLogWindow::~TrafficLogWindow()
 
 void TrafficLogWindow::open()
 {
-    if (!isOnDesktop())
+    // Without a screen (a headless run) the window stays off the desktop.
+    const bool hasScreen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+    if (hasScreen && !isOnDesktop())
+    {
+        centreWithSize(getWidth(), getHeight());
         addToDesktop();
+    }
     setVisible(true);
-    toFront(true);
+    if (hasScreen)
+        toFront(true);
     view.refresh();
 }
 } // namespace orvane

@@ -13,7 +13,7 @@ public:
                      juce::LookAndFeel& lookAndFeel);
     ~TrafficLogWindow() override;
 
-    // Shows the window in front, where it was or in the middle of the screen the first time.
+    // Shows the window in front, where it was, or in the middle of the screen the first time.
     void open();
     void closeButtonPressed() override { setVisible(false); }
 
