@@ -105,8 +105,9 @@ protected:
 TEST_F(ToolsPageTest, SixRowsOfCaptionAndControl)
 {
     const char* captions[] = {"PIPE SET", "ORGAN INFO", "EXPORT", "UPLOAD", "MIDI INPUT DEVICE", "KEY VIEW"};
-    juce::Component* controls[] = {&page.pipeSetSelector, &page.infoButton,    &page.exportButton,
-                                   &page.browseButton,    &page.midiInput.box, &page.keyView.zoomButton};
+    juce::Component* controls[] = {&page.pipeSetSelector, &page.infoButton,
+                                   &page.exportButton,    &page.browseButton,
+                                   &page.midiInput.box,   &page.keyView.extendedRangeButton};
     const int rows[] = {90, 170, 250, 330, 410, 490};
     for (int row = 0; row < 6; ++row)
     {
@@ -118,9 +119,9 @@ TEST_F(ToolsPageTest, SixRowsOfCaptionAndControl)
                   juce::Rectangle<int>(400, rows[row], 140, 40))
             << captions[row];
     }
-    EXPECT_EQ(page.getLocalArea(&page.keyView.extendedRangeButton,
-                                page.keyView.extendedRangeButton.getLocalBounds()),
-              juce::Rectangle<int>(600, 490, 140, 40));
+    // KEY VIEW's toggles end where the other rows' controls end, inside the left column.
+    EXPECT_EQ(page.getLocalArea(&page.keyView.zoomButton, page.keyView.zoomButton.getLocalBounds()),
+              juce::Rectangle<int>(240, 490, 140, 40));
     EXPECT_EQ(page.infoButton.getButtonText(), "Info");
     EXPECT_EQ(page.exportButton.getButtonText(), "Export (.txt)");
     EXPECT_EQ(page.browseButton.getButtonText(), "Browse");
