@@ -30,7 +30,7 @@ void TrafficLog::record(std::int64_t millisecondsSinceLink, TrafficDirection dir
     if (stored > 0)
         std::memcpy(destination, message.data(), stored);
 
-    const std::size_t position = (first + count) % limits.maxMessages;
+    const std::size_t position = ringPosition(first + count);
     if (position == slots.size())
     {
         // Grows as the vector would, but never past the ring.
@@ -65,7 +65,7 @@ std::uint8_t* TrafficLog::reserve(std::size_t storedLength, std::uint16_t& chunk
 
 void TrafficLog::dropOldest()
 {
-    first = (first + 1) % limits.maxMessages;
+    first = ringPosition(first + 1);
     --count;
     ++dropped;
 }

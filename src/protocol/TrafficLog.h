@@ -68,7 +68,12 @@ private:
         TrafficDirection direction;
     };
 
-    const Slot& slotAt(std::size_t index) const { return slots[(first + index) % limits.maxMessages]; }
+    const Slot& slotAt(std::size_t index) const { return slots[ringPosition(first + index)]; }
+    // A position past the ring's end, wrapped (cheaper than a division on every message).
+    std::size_t ringPosition(std::size_t position) const
+    {
+        return position < limits.maxMessages ? position : position - limits.maxMessages;
+    }
     void dropOldest();
     // The chunk and offset where storedLength bytes fit, making room as needed.
     std::uint8_t* reserve(std::size_t storedLength, std::uint16_t& chunk, std::uint32_t& offset);
