@@ -11,7 +11,9 @@ constexpr int margin = 8;
 constexpr int rowGap = 8;
 constexpr int controlHeight = 28;
 constexpr int kindHeight = 24;
-constexpr int kindWidth = 118;
+constexpr int kindGap = 10;
+constexpr int tickWidth = 32;           // the toggle's box beside its text
+constexpr float kindTextHeight = 20.0f; // the look and feel's toggle text
 constexpr int detailHeight = 44;
 constexpr int listRowHeight = 22;
 constexpr float textHeight = 15.0f;
@@ -91,6 +93,7 @@ TrafficLogView::TrafficLogView(OrganLink& linkToUse, FileDialogs& dialogsToUse, 
     header.setStretchToFitActive(true);
     list.setModel(this);
     list.setRowHeight(listRowHeight);
+    list.getViewport()->setScrollBarsShown(true, false);
     list.setColour(juce::ListBox::backgroundColourId, juce::Colour(0xff202428));
     addAndMakeVisible(list);
 
@@ -141,8 +144,12 @@ void TrafficLogView::resized()
     area.removeFromTop(rowGap);
 
     auto kinds = area.removeFromTop(kindHeight);
+    const juce::Font kindFont(kindTextHeight);
     for (auto& button : kindButtons)
-        button.setBounds(kinds.removeFromLeft(kindWidth));
+    {
+        button.setBounds(kinds.removeFromLeft(tickWidth + kindFont.getStringWidth(button.getButtonText())));
+        kinds.removeFromLeft(kindGap);
+    }
     area.removeFromTop(rowGap);
 
     auto statusRow = area.removeFromBottom(kindHeight);
