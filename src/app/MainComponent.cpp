@@ -192,7 +192,7 @@ void MainComponent::showTrafficLog()
     if (trafficLogWindow == nullptr)
         trafficLogWindow =
             std::make_unique<TrafficLogWindow>(*link, *fileDialogs, context->lastFolder, lookAndFeel);
-    trafficLogWindow->open();
+    trafficLogWindow->open(getTopLevelComponent()->isOnDesktop());
 }
 
 void MainComponent::timerCallback(int timerId)

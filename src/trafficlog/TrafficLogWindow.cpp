@@ -20,17 +20,15 @@ TrafficLogWindow::~TrafficLogWindow()
     setLookAndFeel(nullptr);
 }
 
-void TrafficLogWindow::open()
+void TrafficLogWindow::open(bool onScreen)
 {
-    // Without a screen (a headless run) the window stays off the desktop.
-    const bool hasScreen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
-    if (hasScreen && !isOnDesktop())
+    if (onScreen && !isOnDesktop())
     {
         centreWithSize(getWidth(), getHeight());
         addToDesktop();
     }
     setVisible(true);
-    if (hasScreen)
+    if (onScreen)
         toFront(true);
     view.refresh();
 }

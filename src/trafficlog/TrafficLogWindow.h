@@ -13,8 +13,9 @@ public:
                      juce::LookAndFeel& lookAndFeel);
     ~TrafficLogWindow() override;
 
-    // Shows the window in front, where it was, or in the middle of the screen the first time.
-    void open();
+    // Shows the window in front, where it was, or in the middle of the screen the first time. An
+    // editor that is not on the screen itself (as in a headless run) keeps the window off it too.
+    void open(bool onScreen);
     void closeButtonPressed() override { setVisible(false); }
 
     TrafficLogView& getView() { return view; }
