@@ -3,6 +3,7 @@
 #include "protocol/IncomingDispatcher.h"
 #include "protocol/LinkActions.h"
 #include "protocol/LinkState.h"
+#include "protocol/TrafficRecorder.h"
 #include "sim/OrganDescription.h"
 #include "sim/VirtualOrgan.h"
 
@@ -30,7 +31,8 @@ std::vector<wire::Bytes> configurationDump(sim::OrganDescription description)
 }
 
 // Decodes and applies the largest organ's whole download: every table full, 256 stops of 127 voices.
-void BM_DownloadMaximalOrgan(benchmark::State& state)
+// Each message is first shown to `arrived`, as the link shows it to the traffic log.
+template <typename Arrived> void downloadMaximalOrgan(benchmark::State& state, Arrived&& arrived)
 {
     const auto dump = configurationDump(sim::maximalOrgan());
     const auto dumpBytes =
@@ -46,7 +48,10 @@ void BM_DownloadMaximalOrgan(benchmark::State& state)
         IncomingDispatcher dispatcher(*model, link, actions);
         beginDownload(*model); // as the editor's configuration request does
         for (const auto& message : dump)
+        {
+            arrived(message);
             dispatcher.handleOrganMessage(message);
+        }
         benchmark::DoNotOptimize(model->download.stopCursor);
     }
 
@@ -62,6 +67,36 @@ void BM_DownloadMaximalOrgan(benchmark::State& state)
     state.counters["wire_multiple"] = benchmark::Counter(
         iterations * static_cast<double>(dumpBytes) / wireBytesPerSecond, benchmark::Counter::kIsRate);
 }
+
+void BM_DownloadMaximalOrgan(benchmark::State& state)
+{
+    downloadMaximalOrgan(state, [](wire::ByteView) {});
+}
 BENCHMARK(BM_DownloadMaximalOrgan)->Unit(benchmark::kMillisecond);
+
+// The same with the traffic log recording every message as the link's message thread does it (target:
+// at least 90 % of BM_DownloadMaximalOrgan's throughput). The link reads the clock on the MIDI thread
+// as each message arrives and carries the time along, so the message thread records a time it is
+// given. The log fills during the first runs, and then drops its oldest messages as in a long session.
+void BM_DownloadMaximalOrganLogged(benchmark::State& state)
+{
+    TrafficRecorder traffic;
+    const std::int64_t arrivedMs = traffic.millisecondsSinceLink();
+    downloadMaximalOrgan(state, [&traffic, arrivedMs](wire::ByteView message)
+                         { traffic.record(arrivedMs, TrafficDirection::in, message); });
+    state.counters["logged"] =
+        static_cast<double>(traffic.read([](const TrafficLog& log) { return log.size(); }));
+}
+BENCHMARK(BM_DownloadMaximalOrganLogged)->Unit(benchmark::kMillisecond);
+
+// The same with the clock read on the same thread for every message: the whole cost of logging when
+// one core does all the work.
+void BM_DownloadMaximalOrganLoggedOneThread(benchmark::State& state)
+{
+    TrafficRecorder traffic;
+    downloadMaximalOrgan(state, [&traffic](wire::ByteView message)
+                         { traffic.record(traffic.millisecondsSinceLink(), TrafficDirection::in, message); });
+}
+BENCHMARK(BM_DownloadMaximalOrganLoggedOneThread)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace orvane

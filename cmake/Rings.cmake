@@ -1,4 +1,5 @@
-# The editor's code is built in rings, inside out: model, protocol, platform, link, editor, pages, app.
+# The editor's code is built in rings, inside out: model, protocol, platform, link, editor, pages,
+# trafficlog, app.
 # Each folder is one library whose include root holds only that folder, so a file sees only the
 # folders its library links: an include that runs back up a ring, or across page folders, does not
 # compile. Includes keep the folder's path ("model/OrganModel.h", "pages/tuning/KeyView.h").

@@ -4,11 +4,14 @@
 
 #include "pages/tuning/PresetCurveFile.h"
 #include "pages/voices/VoicesRules.h"
+#include "protocol/CommandBytes.h"
+#include "protocol/HexText.h"
 #include "protocol/KeptChanges.h"
 #include "protocol/MessageCatalogue.h"
 #include "protocol/SnapshotFile.h"
 #include "sim/OrganDescription.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -116,5 +119,27 @@ bool writeKeptChangesSeeds(const std::filesystem::path& folder)
     const std::vector<FieldLocation> changed{{0, 0, 0}, {10, 3, 0}, {20, 1, 2}};
     return writeSeed(folder / "demo", encodeKeptChanges(*organ->organ, changed)) &&
            writeSeed(folder / "demo-unchanged", encodeKeptChanges(*organ->organ, {}));
+}
+
+// What a user types in the traffic log's "Send" field: catalogue messages as the log shows them, run
+// together, with 0x prefixes and commas, and a few refused ones.
+bool writeTypedMessageSeeds(const std::filesystem::path& folder)
+{
+    const std::string setting = wire::hexText(messages::organSetting(wire::organWide::temperament, 3));
+    std::string together = wire::hexText(messages::requestConfiguration());
+    together.erase(std::remove(together.begin(), together.end(), ' '), together.end());
+    const std::pair<const char*, std::string> seeds[] = {
+        {"setting", setting},
+        {"identity", wire::hexText(messages::identityRequest())},
+        {"together", together},
+        {"prefixed", "0xF0, 0x31, 0x2F, 0x00, 0x7D, 0xF7"},
+        {"two-messages", setting + " " + setting},
+        {"status-byte", "F0 31 90 F7"},
+        {"odd-digits", "F0 3 F7"},
+    };
+    bool ok = true;
+    for (const auto& [name, text] : seeds)
+        ok = ok && writeSeed(folder / name, std::vector<std::uint8_t>(text.begin(), text.end()));
+    return ok;
 }
 } // namespace orvane::fuzz

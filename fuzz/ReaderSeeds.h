@@ -17,4 +17,5 @@ bool writeFileDumpSeeds(const std::filesystem::path& folder);
 bool writeVoiceFileSeeds(const std::filesystem::path& folder);
 bool writePresetCurveSeeds(const std::filesystem::path& folder);
 bool writeKeptChangesSeeds(const std::filesystem::path& folder);
+bool writeTypedMessageSeeds(const std::filesystem::path& folder);
 } // namespace orvane::fuzz

@@ -118,6 +118,7 @@ constexpr TargetSeeds targetSeeds[] = {
     {"voice_file", fuzz::writeVoiceFileSeeds},
     {"preset_curves", fuzz::writePresetCurveSeeds},
     {"kept_changes", fuzz::writeKeptChangesSeeds},
+    {"typed_message", fuzz::writeTypedMessageSeeds},
 };
 } // namespace
 

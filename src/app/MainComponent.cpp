@@ -44,6 +44,9 @@ MainComponent::MainComponent(Environment environment)
 
     createLinkButton();
     auto& tools = environment.tools;
+    if (tools.fileDialogs == nullptr)
+        tools.fileDialogs = std::make_shared<JuceFileDialogs>();
+    fileDialogs = tools.fileDialogs;
     tools.ports = ports;
     tools.chooseExternalInput = [this](int index) { link->chooseExternalInput(index); };
     tools.startUpload = [this](UploadFile file, UploadStart start)
@@ -66,6 +69,7 @@ MainComponent::MainComponent(Environment environment)
                                                       static_cast<LinkController::Editor&>(*this));
     history = std::make_unique<EditHistoryController>(*context, *this, [this] { refreshAll(); });
     recovery = std::make_unique<ChangeRecovery>(*context, environment.settingsFolder);
+    trafficLogWanted = context->topics.trafficLogWanted.subscribe([this] { showTrafficLog(); });
 
     setWantsKeyboardFocus(true);
     setSize(width, height);
@@ -75,6 +79,7 @@ MainComponent::MainComponent(Environment environment)
 
 MainComponent::~MainComponent()
 {
+    trafficLogWindow = nullptr;
     reset();
     stopTimer(enableComponentTimer);
 }
@@ -211,6 +216,14 @@ void MainComponent::setUiScale(int percent)
     window->addToDesktop();
 }
 
+void MainComponent::showTrafficLog()
+{
+    if (trafficLogWindow == nullptr)
+        trafficLogWindow =
+            std::make_unique<TrafficLogWindow>(*link, *fileDialogs, context->lastFolder, lookAndFeel);
+    trafficLogWindow->open(getTopLevelComponent()->isOnDesktop());
+}
+
 void MainComponent::timerCallback(int timerId)
 {
     stopTimer(timerId);
@@ -222,6 +235,11 @@ bool MainComponent::keyPressed(const juce::KeyPress& key)
 {
     if (history->keyPressed(key))
         return true;
+    if (key == juce::KeyPress('l', juce::ModifierKeys::ctrlModifier, 0))
+    {
+        showTrafficLog();
+        return true;
+    }
     if (!linkButton.getToggleState())
         return false;
 

@@ -16,6 +16,7 @@
 #include "pages/tuning/TuningPage.h"
 #include "platform/Alerts.h"
 #include "platform/MidiPorts.h"
+#include "trafficlog/TrafficLogWindow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -79,6 +80,10 @@ public:
     void setUiScale(int percent) override;
 
     bool isKeyboardShown() const { return keyboard->isVisible(); }
+    // Opens the traffic log's window (made the first time), or brings it to the front.
+    void showTrafficLog();
+    // The traffic log's window, or nullptr before it was first opened.
+    TrafficLogWindow* getTrafficLogWindow() { return trafficLogWindow.get(); }
 
     void timerCallback(int timerId) override;
     bool keyPressed(const juce::KeyPress& key) override;
@@ -128,6 +133,9 @@ private:
     std::unique_ptr<DownloadProgress> downloadProgress;
     std::unique_ptr<EditHistoryController> history;
     std::unique_ptr<ChangeRecovery> recovery;
+    std::shared_ptr<FileDialogs> fileDialogs;
+    std::unique_ptr<TrafficLogWindow> trafficLogWindow;
+    Subscription trafficLogWanted;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };

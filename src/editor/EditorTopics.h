@@ -44,5 +44,7 @@ struct EditorTopics
     // The organ fell silent and the link is down; the editor resets next (the model still holds what
     // the editor showed).
     Topic<> linkLost;
+    // The user asked for the traffic log's window.
+    Topic<> trafficLogWanted;
 };
 } // namespace orvane

@@ -78,6 +78,7 @@ void OrganLink::connect(bool on)
 
     if (openOrganInput() && openOrganOutput())
     {
+        traffic.restartClock();
         report([](Listener& to) { to.organPortsOpened(); });
         startTimer(linkTimeoutTimer, linkTimeoutMs);
         send(messages::activeSensing());
@@ -257,14 +258,20 @@ void OrganLink::receiveFromInput(const juce::String& deviceName, const juce::Mid
     if (size <= 0)
         return;
     const bool fromOrgan = isOrganPortName(deviceName);
+    const std::int64_t arrivedMs = traffic.millisecondsSinceLink();
     {
         std::lock_guard<std::mutex> lock(incomingLock);
-        // Heartbeats come in bursts; one waiting in line says all that the next ones would.
+        // Heartbeats come in bursts; one waiting in line says all that the next ones would, but the
+        // traffic log still counts each.
         const bool heartbeat = fromOrgan && size == 1 && data[0] == wire::timingClock;
         if (heartbeat && !incoming.empty() && incoming.back().fromOrganPort &&
             incoming.back().bytes.size() == 1 && incoming.back().bytes[0] == wire::timingClock)
+        {
+            ++incoming.back().times;
             return;
-        incoming.push_back({linkGeneration.load(), fromOrgan, std::vector<std::uint8_t>(data, data + size)});
+        }
+        incoming.push_back(
+            {linkGeneration.load(), fromOrgan, std::vector<std::uint8_t>(data, data + size), arrivedMs, 1});
     }
     triggerAsyncUpdate();
 }
@@ -278,9 +285,15 @@ void OrganLink::handleAsyncUpdate()
     }
     for (const auto& message : batch)
     {
+        const wire::ByteView bytes(message.bytes.data(), message.bytes.size());
+        // The log holds what the organ sent, also when the link went down before it was handled; an
+        // external keyboard's notes show as what the editor passes on to the organ. Repeated Timing
+        // Clocks show with the time the first of them arrived.
+        if (message.fromOrganPort)
+            for (int i = 0; i < message.times; ++i)
+                traffic.record(message.arrivedMs, TrafficDirection::in, bytes);
         if (message.linkGeneration != linkGeneration.load())
             continue; // the link went down after it arrived
-        const wire::ByteView bytes(message.bytes.data(), message.bytes.size());
         if (!message.fromOrganPort)
         {
             dispatcher.handleExternalInputMessage(bytes);
@@ -307,8 +320,10 @@ void OrganLink::send(wire::ByteView message)
     if (message.empty())
         return;
     std::lock_guard<std::mutex> lock(outputLock);
-    if (output != nullptr)
-        output->sendNow(juce::MidiMessage(message.data(), static_cast<int>(message.size())));
+    if (output == nullptr)
+        return;
+    traffic.record(TrafficDirection::out, message);
+    output->sendNow(juce::MidiMessage(message.data(), static_cast<int>(message.size())));
 }
 
 void OrganLink::post(InternalMessageType type, int param)

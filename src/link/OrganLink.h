@@ -8,6 +8,7 @@
 #include "protocol/LinkState.h"
 #include "protocol/MessageSink.h"
 #include "protocol/OrganSender.h"
+#include "protocol/TrafficRecorder.h"
 #include "protocol/UploadTransfer.h"
 
 #include <juce_events/juce_events.h>
@@ -20,7 +21,9 @@ namespace orvane
 // The link to the organ: finds and opens its ports, runs the handshake, the keep-alive and the
 // watchdog on timers of its own, hands every message from the organ to the dispatcher on the
 // message thread, and sends through one serialised sender that stays silent while no output is
-// open. It reports what happens to its listeners; what the editor does about it is decided above.
+// open. Every message that goes out to the organ and every one that comes from it is recorded in the
+// editor's traffic log. It reports what happens to its listeners; what the editor does about it is
+// decided above.
 class OrganLink : public juce::MultiTimer,
                   private LinkActions,
                   private MessageSink,
@@ -90,6 +93,7 @@ public:
 
     bool isOutputOpen() const override;
     OrganSender& getSender() { return sender; }
+    TrafficRecorder& getTraffic() { return traffic; }
     LinkState& getState() { return state; }
     int getInputDeviceCount() const { return inputDeviceCount; }
     int getOutputDeviceCount() const { return outputDeviceCount; }
@@ -103,6 +107,8 @@ private:
         int linkGeneration;
         bool fromOrganPort;
         std::vector<std::uint8_t> bytes;
+        std::int64_t arrivedMs; // since the link came up
+        int times;              // repeated Timing Clocks waiting in line count as one message here
     };
 
     bool findOrganPorts(const juce::StringArray& inputs, const juce::StringArray& outputs);
@@ -139,6 +145,7 @@ private:
     Listener* listener = nullptr;
 
     LinkState state;
+    TrafficRecorder traffic;
     OrganSender sender;
     IncomingDispatcher dispatcher;
 

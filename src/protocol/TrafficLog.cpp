@@ -30,7 +30,7 @@ void TrafficLog::record(std::int64_t millisecondsSinceLink, TrafficDirection dir
     if (stored > 0)
         std::memcpy(destination, message.data(), stored);
 
-    const std::size_t position = (first + count) % limits.maxMessages;
+    const std::size_t position = ringPosition(first + count);
     if (position == slots.size())
     {
         // Grows as the vector would, but never past the ring.
@@ -49,13 +49,29 @@ std::uint8_t* TrafficLog::reserve(std::size_t storedLength, std::uint16_t& chunk
         chunks.push_back(std::make_unique<std::uint8_t[]>(limits.chunkBytes));
     if (writeOffset + storedLength > limits.chunkBytes)
     {
-        // The next chunk in turn: a new one while there may be more, else the oldest, whose messages go.
-        writeChunk = (writeChunk + 1) % limits.maxChunks;
+        // The next chunk in turn when its messages have all dropped (the messages live in a run of
+        // chunks that ends with the one being written, so only the oldest message's chunk can still
+        // hold any). Otherwise a new chunk right after this one while there may be more, or else the
+        // next one all the same, whose messages go. Reusing chunks as soon as they are free keeps the
+        // memory the log writes to as small as the messages it holds.
         writeOffset = 0;
-        if (writeChunk == chunks.size())
-            chunks.push_back(std::make_unique<std::uint8_t[]>(limits.chunkBytes));
-        while (count > 0 && slotAt(0).chunk == writeChunk)
-            dropOldest();
+        const std::size_t next = (writeChunk + 1) % chunks.size();
+        const bool nextHoldsMessages = count > 0 && slotAt(0).chunk == next;
+        if (nextHoldsMessages && chunks.size() < limits.maxChunks)
+        {
+            writeChunk = writeChunk + 1;
+            chunks.insert(chunks.begin() + static_cast<std::ptrdiff_t>(writeChunk),
+                          std::make_unique<std::uint8_t[]>(limits.chunkBytes));
+            for (std::size_t i = 0; i < count; ++i)
+                if (Slot& moved = slots[ringPosition(first + i)]; moved.chunk >= writeChunk)
+                    ++moved.chunk;
+        }
+        else
+        {
+            writeChunk = next;
+            while (count > 0 && slotAt(0).chunk == writeChunk)
+                dropOldest();
+        }
     }
     chunk = static_cast<std::uint16_t>(writeChunk);
     offset = static_cast<std::uint32_t>(writeOffset);
@@ -65,7 +81,7 @@ std::uint8_t* TrafficLog::reserve(std::size_t storedLength, std::uint16_t& chunk
 
 void TrafficLog::dropOldest()
 {
-    first = (first + 1) % limits.maxMessages;
+    first = ringPosition(first + 1);
     --count;
     ++dropped;
 }

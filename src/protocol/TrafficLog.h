@@ -21,8 +21,9 @@ struct TrafficEntry
 };
 
 // The last messages on the organ link, oldest first. Recording copies the bytes into chunks taken as
-// needed up to a limit (48 MiB by default) and then reused in turn, and the entries into a ring that
-// grows to its limit, so a message costs no allocation once the log has filled. When the ring or the
+// needed up to a limit (48 MiB by default) and reused in turn as soon as their messages have dropped,
+// and the entries into a ring that grows to its limit, so a message costs no allocation once the log
+// has filled. When the ring or the
 // chunks are full, the oldest messages make room and are counted. The log is used from one thread (the
 // message thread, which sees every message in and out).
 class TrafficLog
@@ -68,7 +69,12 @@ private:
         TrafficDirection direction;
     };
 
-    const Slot& slotAt(std::size_t index) const { return slots[(first + index) % limits.maxMessages]; }
+    const Slot& slotAt(std::size_t index) const { return slots[ringPosition(first + index)]; }
+    // A position past the ring's end, wrapped (cheaper than a division on every message).
+    std::size_t ringPosition(std::size_t position) const
+    {
+        return position < limits.maxMessages ? position : position - limits.maxMessages;
+    }
     void dropOldest();
     // The chunk and offset where storedLength bytes fit, making room as needed.
     std::uint8_t* reserve(std::size_t storedLength, std::uint16_t& chunk, std::uint32_t& offset);

@@ -89,6 +89,20 @@ TEST(TrafficLog, ReusesItsChunksAndDropsTheMessagesOfTheOneItReuses)
     expectEntriesIntact(log, 10);
 }
 
+TEST(TrafficLog, TakesNoMoreChunksThanItsMessagesNeed)
+{
+    // Ten 10-byte messages at most need four 32-byte chunks; the limit would allow twenty.
+    constexpr std::size_t chunkBytes = 32;
+    TrafficLog log({10, chunkBytes, 20});
+    const std::size_t empty = log.reservedBytes();
+    for (int i = 0; i < 200; ++i)
+        log.record(i, TrafficDirection::in, tagged(static_cast<std::uint8_t>(i), 10));
+    EXPECT_LE(log.reservedBytes() - empty, 4 * chunkBytes + 10 * 64); // chunks, and the ring's entries
+    EXPECT_EQ(log.size(), 10u);
+    EXPECT_EQ(log.droppedCount(), 190u);
+    expectEntriesIntact(log, 10);
+}
+
 TEST(TrafficLog, CutsAMessageLongerThanAChunkAndKeepsItsLength)
 {
     TrafficLog log({100, 8, 2});

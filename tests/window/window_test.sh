@@ -197,6 +197,14 @@ shot demo-compare
 click 934 663 # Close
 kill -0 "$app_pid" # still running
 
+# The traffic log's window, from the TOOLS page's TRAFFIC LOG panel; it stays open beside the editor.
+click 964 587 # Open...
+find_window "^Traffic Log\$" 10 >/dev/null ||
+    { echo "FAIL: \"Open...\" showed no traffic log" >&2; exit 1; }
+sleep 0.5
+shot_screen demo-traffic-log
+kill -0 "$app_pid"
+
 if [ -n "$LINKED_ORGAN_WINDOW" ]; then
     # The linked window starts before the editor closes, so that the display always has a client.
     "$LINKED_ORGAN_WINDOW" maximal >"$SHOT_DIR/linked-output.txt" 2>&1 &
@@ -213,6 +221,13 @@ if [ -n "$LINKED_ORGAN_WINDOW" ]; then
     shot_screen maximal-tools-pipe-sets
     xdotool key Escape
     sleep 0.3
+    kill -0 "$app_pid"
+    # The traffic log after the download, opened with Ctrl+L.
+    xdotool windowfocus --sync "$window" key ctrl+l
+    find_window "^Traffic Log\$" 10 >/dev/null ||
+        { echo "FAIL: Ctrl+L showed no traffic log" >&2; exit 1; }
+    sleep 0.5
+    shot_screen maximal-traffic-log
     kill -0 "$app_pid"
     stop_app
 

@@ -25,6 +25,10 @@ constexpr int keyViewLeft = 250;
 constexpr int panelAboveRow = 13;
 constexpr int pageTop = 78; // window y of the page's top edge
 
+// The TRAFFIC LOG panel, right of the KEY VIEW row: its caption, then its button.
+const juce::Rectangle<int> trafficLogPanel{800, ToolsPage::rowTops[5] - panelAboveRow, 210, panelHeight};
+constexpr int trafficLogButtonWidth = 76;
+
 enum class Row : int
 {
     pipeSet,
@@ -91,12 +95,19 @@ ToolsPage::ToolsPage(EditorContext& editorContext, Environment environmentToUse)
     midiInput.box.setBounds(controlBounds(Row::midiInput));
     keyView.setTopLeftPosition(keyViewLeft, controlBounds(Row::keyView).getY());
     uiScale.setTopLeftPosition(UiScaleChoice::left, UiScaleChoice::top);
+    auto trafficLogArea = trafficLogPanel.reduced(8, 14);
+    trafficLogButton.setBounds(trafficLogArea.removeFromRight(trafficLogButtonWidth));
+    trafficLogCaption.setBounds(trafficLogArea);
+    trafficLogCaption.setFont(juce::Font(17.0f, juce::Font::bold));
+    trafficLogCaption.setJustificationType(juce::Justification::centred);
+    trafficLogButton.onClick = [this] { context.topics.trafficLogWanted.publish(); };
     snapshot.setBounds(snapshotBounds());
     for (juce::Component* control :
          {static_cast<juce::Component*>(&pipeSetSelector), static_cast<juce::Component*>(&infoButton),
           static_cast<juce::Component*>(&exportButton), static_cast<juce::Component*>(&browseButton),
           static_cast<juce::Component*>(&midiInput.box), static_cast<juce::Component*>(&keyView),
-          static_cast<juce::Component*>(&snapshot)})
+          static_cast<juce::Component*>(&snapshot), static_cast<juce::Component*>(&trafficLogCaption),
+          static_cast<juce::Component*>(&trafficLogButton)})
         addAndMakeVisible(control);
     addAndMakeVisible(comparePanel);
     addAndMakeVisible(uiScale);
@@ -183,6 +194,7 @@ void ToolsPage::paint(juce::Graphics& g)
     for (int row = 0; row < rowCount; ++row)
         panels::drawPanel(g, {panelLeft, rowTops[static_cast<std::size_t>(row)] - panelAboveRow,
                               rowPanelWidth, panelHeight});
+    panels::drawPanel(g, trafficLogPanel);
     panels::drawPanel(g, snapshot.getBounds());
     panels::drawPanel(g, comparePanel.getBounds());
     panels::drawPanel(g, uiScale.getBounds());

@@ -20,7 +20,7 @@ namespace orvane
 // The TOOLS page: one column of six rows, each starting one of the organ-level tools: the pipe set,
 // the organ information, the voicing text export, the file upload, the external MIDI keyboard and
 // the view options of the on-screen keyboard; on the right, the snapshot files, the comparison and
-// the scale of the editor's windows.
+// the scale of the editor's windows and the traffic log.
 class ToolsPage : public Page
 {
 public:
@@ -67,6 +67,9 @@ public:
     juce::TextButton browseButton{"Browse"};
     KeyboardViewControls keyView;
     std::array<juce::Label, rowCount> captions;
+
+    juce::Label trafficLogCaption{{}, "TRAFFIC LOG"};
+    juce::TextButton trafficLogButton{"Open..."};
 
     MidiInputChoice midiInput;
     SnapshotPanel snapshot;
