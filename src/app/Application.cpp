@@ -24,10 +24,12 @@ bool NewProjectApplication::moreThanOneInstanceAllowed()
 void NewProjectApplication::initialise(const juce::String&)
 {
     mainWindow = std::make_unique<MainWindow>(getApplicationName());
+    heartbeat = Heartbeat::fromEnvironment();
 }
 
 void NewProjectApplication::shutdown()
 {
+    heartbeat = nullptr;
     mainWindow = nullptr;
 }
 

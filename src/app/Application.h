@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Heartbeat.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
@@ -31,5 +33,6 @@ public:
 
 private:
     std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<Heartbeat> heartbeat; // only when the environment asks for one
 };
 } // namespace orvane
