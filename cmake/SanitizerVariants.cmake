@@ -120,4 +120,5 @@ endforeach()
 # libraries are the asan copies above, so the program adds only its own main.
 if(TARGET OrvanePlusEditor)
     orvane_add_variant(OrvanePlusEditor asan)
+    add_dependencies(sanitizer_checks OrvanePlusEditor_asan)
 endif()
