@@ -115,3 +115,10 @@ foreach(variant asan tsan)
             LABELS ${variant} TIMEOUT 900 ENVIRONMENT "${ORVANE_VARIANT_RUNTIME_${variant}}")
     endforeach()
 endforeach()
+
+# The editor itself with ASan/UBSan, for scripts/monkey (and its short run in scripts/test). Its
+# libraries are the asan copies above, so the program adds only its own main.
+if(TARGET OrvanePlusEditor)
+    orvane_add_variant(OrvanePlusEditor asan)
+    add_dependencies(sanitizer_checks OrvanePlusEditor_asan)
+endif()

@@ -38,10 +38,15 @@ if command -v ccache >/dev/null 2>&1; then
     LAUNCHER_OPTIONS=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 
-# Configures build/ (once) and builds the given targets incrementally.
-build_targets() {
+# Configures build/ (once).
+configure_build() {
     if [ ! -f "$BUILD_DIR/build.ninja" ]; then
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LAUNCHER_OPTIONS[@]}"
     fi
+}
+
+# Configures build/ (once) and builds the given targets incrementally.
+build_targets() {
+    configure_build
     cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "$@"
 }

@@ -36,10 +36,12 @@ void NewProjectApplication::initialise(const juce::String& commandLine)
         std::cerr << start.message << std::endl;
     applyUiScale(start.percent);
     mainWindow = std::make_unique<MainWindow>(getApplicationName(), std::move(environment));
+    heartbeat = Heartbeat::fromEnvironment();
 }
 
 void NewProjectApplication::shutdown()
 {
+    heartbeat = nullptr;
     mainWindow = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Heartbeat.h"
 #include "app/MainComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -34,5 +35,6 @@ public:
 
 private:
     std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<Heartbeat> heartbeat; // only when the environment asks for one
 };
 } // namespace orvane
