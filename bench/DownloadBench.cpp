@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace orvane
@@ -31,8 +32,10 @@ std::vector<wire::Bytes> configurationDump(sim::OrganDescription description)
 }
 
 // Decodes and applies the largest organ's whole download: every table full, 256 stops of 127 voices.
-// Each message is first shown to `arrived`, as the link shows it to the traffic log.
-template <typename Arrived> void downloadMaximalOrgan(benchmark::State& state, Arrived&& arrived)
+// Each run starts with `arriving(dump)` and ends with `arrived()`, for what happens to the same
+// messages where they arrive (the traffic log).
+template <typename Arriving, typename Arrived>
+void downloadMaximalOrgan(benchmark::State& state, Arriving&& arriving, Arrived&& arrived)
 {
     const auto dump = configurationDump(sim::maximalOrgan());
     const auto dumpBytes =
@@ -47,11 +50,10 @@ template <typename Arrived> void downloadMaximalOrgan(benchmark::State& state, A
         LinkState link;
         IncomingDispatcher dispatcher(*model, link, actions);
         beginDownload(*model); // as the editor's configuration request does
+        arriving(dump);
         for (const auto& message : dump)
-        {
-            arrived(message);
             dispatcher.handleOrganMessage(message);
-        }
+        arrived();
         benchmark::DoNotOptimize(model->download.stopCursor);
     }
 
@@ -70,32 +72,50 @@ template <typename Arrived> void downloadMaximalOrgan(benchmark::State& state, A
 
 void BM_DownloadMaximalOrgan(benchmark::State& state)
 {
-    downloadMaximalOrgan(state, [](wire::ByteView) {});
+    downloadMaximalOrgan(
+        state, [](const std::vector<wire::Bytes>&) {}, [] {});
 }
-BENCHMARK(BM_DownloadMaximalOrgan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DownloadMaximalOrgan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same with the traffic log recording every message as the link's message thread does it (target:
-// at least 90 % of BM_DownloadMaximalOrgan's throughput). The link reads the clock on the MIDI thread
-// as each message arrives and carries the time along, so the message thread records a time it is
-// given. The log fills during the first runs, and then drops its oldest messages as in a long session.
+// The same with the traffic log recording every message as the link does it (target: at least 90 % of
+// BM_DownloadMaximalOrgan's throughput). The link records each message of the organ on the thread it
+// arrives on, as it copies it into the message thread's queue, so here a second thread records the
+// dump while this one decodes it; the time is the wall time until both are done. The log fills during
+// the first runs, and then drops its oldest messages as in a long session.
 void BM_DownloadMaximalOrganLogged(benchmark::State& state)
 {
     TrafficRecorder traffic;
-    const std::int64_t arrivedMs = traffic.millisecondsSinceLink();
-    downloadMaximalOrgan(state, [&traffic, arrivedMs](wire::ByteView message)
-                         { traffic.record(arrivedMs, TrafficDirection::in, message); });
+    std::thread arrivals;
+    downloadMaximalOrgan(
+        state,
+        [&](const std::vector<wire::Bytes>& dump)
+        {
+            arrivals = std::thread(
+                [&traffic, &dump]
+                {
+                    for (const auto& message : dump)
+                        traffic.record(TrafficDirection::in, message);
+                });
+        },
+        [&] { arrivals.join(); });
     state.counters["logged"] =
         static_cast<double>(traffic.read([](const TrafficLog& log) { return log.size(); }));
 }
-BENCHMARK(BM_DownloadMaximalOrganLogged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DownloadMaximalOrganLogged)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same with the clock read on the same thread for every message: the whole cost of logging when
-// one core does all the work.
+// The whole cost of logging when one thread does all the work: each message recorded with the clock
+// read, then decoded.
 void BM_DownloadMaximalOrganLoggedOneThread(benchmark::State& state)
 {
     TrafficRecorder traffic;
-    downloadMaximalOrgan(state, [&traffic](wire::ByteView message)
-                         { traffic.record(traffic.millisecondsSinceLink(), TrafficDirection::in, message); });
+    downloadMaximalOrgan(
+        state,
+        [&traffic](const std::vector<wire::Bytes>& dump)
+        {
+            for (const auto& message : dump)
+                traffic.record(TrafficDirection::in, message);
+        },
+        [] {});
 }
 BENCHMARK(BM_DownloadMaximalOrganLoggedOneThread)->Unit(benchmark::kMillisecond);
 } // namespace

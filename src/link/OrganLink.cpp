@@ -258,20 +258,18 @@ void OrganLink::receiveFromInput(const juce::String& deviceName, const juce::Mid
     if (size <= 0)
         return;
     const bool fromOrgan = isOrganPortName(deviceName);
-    const std::int64_t arrivedMs = traffic.millisecondsSinceLink();
+    // The log takes what the organ sends as it arrives, on this thread, where the bytes are copied
+    // anyway: the message thread, which decodes the organ's messages, spends nothing on the log.
+    if (fromOrgan)
+        traffic.record(TrafficDirection::in, wire::ByteView(data, static_cast<std::size_t>(size)));
     {
         std::lock_guard<std::mutex> lock(incomingLock);
-        // Heartbeats come in bursts; one waiting in line says all that the next ones would, but the
-        // traffic log still counts each.
+        // Heartbeats come in bursts; one waiting in line says all that the next ones would.
         const bool heartbeat = fromOrgan && size == 1 && data[0] == wire::timingClock;
         if (heartbeat && !incoming.empty() && incoming.back().fromOrganPort &&
             incoming.back().bytes.size() == 1 && incoming.back().bytes[0] == wire::timingClock)
-        {
-            ++incoming.back().times;
             return;
-        }
-        incoming.push_back(
-            {linkGeneration.load(), fromOrgan, std::vector<std::uint8_t>(data, data + size), arrivedMs, 1});
+        incoming.push_back({linkGeneration.load(), fromOrgan, std::vector<std::uint8_t>(data, data + size)});
     }
     triggerAsyncUpdate();
 }
@@ -286,12 +284,6 @@ void OrganLink::handleAsyncUpdate()
     for (const auto& message : batch)
     {
         const wire::ByteView bytes(message.bytes.data(), message.bytes.size());
-        // The log holds what the organ sent, also when the link went down before it was handled; an
-        // external keyboard's notes show as what the editor passes on to the organ. Repeated Timing
-        // Clocks show with the time the first of them arrived.
-        if (message.fromOrganPort)
-            for (int i = 0; i < message.times; ++i)
-                traffic.record(message.arrivedMs, TrafficDirection::in, bytes);
         if (message.linkGeneration != linkGeneration.load())
             continue; // the link went down after it arrived
         if (!message.fromOrganPort)

@@ -107,8 +107,6 @@ private:
         int linkGeneration;
         bool fromOrganPort;
         std::vector<std::uint8_t> bytes;
-        std::int64_t arrivedMs; // since the link came up
-        int times;              // repeated Timing Clocks waiting in line count as one message here
     };
 
     bool findOrganPorts(const juce::StringArray& inputs, const juce::StringArray& outputs);

@@ -24,8 +24,8 @@ struct TrafficEntry
 // needed up to a limit (48 MiB by default) and reused in turn as soon as their messages have dropped,
 // and the entries into a ring that grows to its limit, so a message costs no allocation once the log
 // has filled. When the ring or the
-// chunks are full, the oldest messages make room and are counted. The log is used from one thread (the
-// message thread, which sees every message in and out).
+// chunks are full, the oldest messages make room and are counted. The log itself takes no lock: the
+// editor's one log is shared through a TrafficRecorder, which does.
 class TrafficLog
 {
 public:

@@ -10,8 +10,9 @@
 namespace orvane
 {
 // The editor's one traffic log with its clock: every message on the organ link is recorded with the
-// time since the link came up. The link records what it sends on whichever thread sends it, and the
-// log's window reads on the message thread: recording, clearing and reading each take the lock.
+// time since the link came up. The link records what it sends on whichever thread sends it and what
+// the organ sends on the thread it arrives on, and the log's window reads on the message thread:
+// recording, clearing and reading each take the lock.
 class TrafficRecorder
 {
 public:
