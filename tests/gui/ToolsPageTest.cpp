@@ -105,9 +105,8 @@ protected:
 TEST_F(ToolsPageTest, SixRowsOfCaptionAndControl)
 {
     const char* captions[] = {"PIPE SET", "ORGAN INFO", "EXPORT", "UPLOAD", "MIDI INPUT DEVICE", "KEY VIEW"};
-    juce::Component* controls[] = {&page.pipeSetSelector, &page.infoButton,
-                                   &page.exportButton,    &page.browseButton,
-                                   &page.midiInput.box,   &page.keyView.extendedRangeButton};
+    juce::Component* controls[] = {&page.pipeSetSelector, &page.infoButton,    &page.exportButton,
+                                   &page.browseButton,    &page.midiInput.box, &page.keyView.zoomButton};
     const int rows[] = {90, 170, 250, 330, 410, 490};
     // The KEY VIEW toggles start further left, to leave room for the UI SCALE panel beside the row.
     const int controlLefts[] = {400, 400, 400, 400, 400, 250};
