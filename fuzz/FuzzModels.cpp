@@ -1,5 +1,8 @@
 #include "FuzzModels.h"
 
+#include "FuzzChecks.h"
+#include "ModelInvariants.h"
+
 #include "model/DemoOrgan.h"
 
 #include <cstring>
@@ -31,5 +34,15 @@ void copyBytes(OrganModel& to, const OrganModel& from)
 bool sameBytes(const OrganModel& a, const OrganModel& b)
 {
     return std::memcmp(&a, &b, sizeof(OrganModel)) == 0;
+}
+
+void requireSoundRestore(const OrganModel& current, const OrganModel& pristine, const Edit& restore)
+{
+    require(sameBytes(current, pristine), "building the restore changed the configuration");
+    for (const wire::Bytes& message : restore.messages)
+        require(brokenWireRule(message));
+    for (const FieldChange& change : restore.changes)
+        require(change.offset + change.after.size() <= sizeof(OrganModel),
+                "a restored field outside the model");
 }
 } // namespace orvane::fuzz

@@ -4,6 +4,7 @@
 // bytes, so that padding never tells a difference that is not there.
 
 #include "model/OrganModel.h"
+#include "protocol/Edit.h"
 
 #include <memory>
 
@@ -14,4 +15,7 @@ std::unique_ptr<OrganModel> demoConfiguration();
 std::unique_ptr<OrganModel> byteCopy(const OrganModel& model);
 void copyBytes(OrganModel& to, const OrganModel& from);
 bool sameBytes(const OrganModel& a, const OrganModel& b);
+// A restore built for `current` (still equal to `pristine`) left it untouched, sends only messages
+// that keep the wire's rules, and changes only fields inside the model.
+void requireSoundRestore(const OrganModel& current, const OrganModel& pristine, const Edit& restore);
 } // namespace orvane::fuzz

@@ -31,12 +31,7 @@ void requireOffersOnlyChangedFields(OrganModel& current, const OrganModel& prist
                 "an offered change of a field the user did not change");
     }
     const Edit restore = makeRestoreEdit(current, *kept.configuration, offered);
-    require(fuzz::sameBytes(current, pristine), "building the restore changed the configuration");
-    for (const wire::Bytes& message : restore.messages)
-        require(fuzz::brokenWireRule(message));
-    for (const FieldChange& change : restore.changes)
-        require(change.offset + change.after.size() <= sizeof(OrganModel),
-                "a restored field outside the model");
+    fuzz::requireSoundRestore(current, pristine, restore);
 }
 } // namespace
 

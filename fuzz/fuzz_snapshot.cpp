@@ -69,16 +69,10 @@ void keepOneDryWetMode(OrganModel& snapshot)
 void requireRestorable(OrganModel& current, const OrganModel& pristine, const OrganModel& snapshot)
 {
     const Edit restore = makeRestoreEdit(current, snapshot, compareConfigurations(current, snapshot));
-    require(fuzz::sameBytes(current, pristine), "building the restore changed the configuration");
-    for (const wire::Bytes& message : restore.messages)
-        require(fuzz::brokenWireRule(message));
+    fuzz::requireSoundRestore(current, pristine, restore);
     for (const FieldChange& change : restore.changes)
-    {
-        require(change.offset + change.after.size() <= sizeof(OrganModel),
-                "a restored field outside the model");
         std::memcpy(reinterpret_cast<std::uint8_t*>(&current) + change.offset, change.after.data(),
                     change.after.size());
-    }
     for (const Difference& left : compareConfigurations(current, snapshot))
         if (left.settable)
         {
